@@ -1,0 +1,96 @@
+/* Data sets: regular grids, irregular grids and point series. */
+#ifndef ORV3D_DATA_H
+#define ORV3D_DATA_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define ORV3D_DATA_GRID   1
+#define ORV3D_DATA_IRGRID 2
+#define ORV3D_POINT       3
+
+/* A free point of a series: x, y, z in that order. */
+typedef struct Orv3dPoint {
+    double x, y, z;
+} Orv3dPoint;
+
+typedef struct Orv3dSeries {
+    int npoints;
+    Orv3dPoint *points;
+} Orv3dSeries;
+
+/* The three layouts share their first field, type. */
+typedef struct Orv3dGridData {
+    int type;            /* ORV3D_DATA_GRID */
+    int nx, ny;
+    double hole;
+    double xstep, ystep;
+    double xorig, yorig;
+    double **values;     /* nx rows of ny values: values[ix][iy] */
+} Orv3dGridData;
+
+typedef struct Orv3dIrGridData {
+    int type;            /* ORV3D_DATA_IRGRID */
+    int nx, ny;
+    double hole;
+    double *xgrid;       /* nx x positions */
+    double *ygrid;       /* ny y positions */
+    double **values;
+} Orv3dIrGridData;
+
+typedef struct Orv3dPointData {
+    int type;            /* ORV3D_POINT */
+    int nseries;
+    double hole;
+    Orv3dSeries *series;
+} Orv3dPointData;
+
+typedef union Orv3dData {
+    int type;
+    Orv3dGridData grid;
+    Orv3dIrGridData irgrid;
+    Orv3dPointData point;
+} Orv3dData;
+
+/* The working copy a chart keeps of each of its data sets. */
+typedef struct Orv3dWorkData {
+    int valid;
+    int empty;
+    int type;
+    int nx, ny;
+    int nseries;
+    double hole;
+    double *xgrid, *ygrid;  /* owned for a regular grid, shared otherwise */
+    double **values;        /* shared */
+    Orv3dSeries *series;    /* shared, point data only */
+} Orv3dWorkData;
+
+struct Orv3dGraph;
+
+Orv3dData *Orv3dMakeGridData(int nx, int ny, double hole, double xstep, double ystep,
+                             double xorig, double yorig, int allocate);
+Orv3dData *Orv3dMakeIrGridData(int nx, int ny, double hole, int allocate);
+Orv3dData *Orv3dMakePointData(int nseries, int npoints, double hole, int allocate);
+int  Orv3dAllocSeries(Orv3dSeries *series, int npoints);
+void Orv3dFreeData(Orv3dData *data, int free_arrays);
+
+int  check_data_set(const Orv3dData *data, char *message);
+int  check_data_match(const Orv3dData *surface, const Orv3dData *zone, char *message);
+void build_work_data(const Orv3dData *data, Orv3dWorkData *work);
+void free_work_data(Orv3dWorkData *work);
+
+double Orv3dComputeZValue(struct Orv3dGraph *chart, int i, int j, int wx, int wy);
+double Orv3dZInterpolate(struct Orv3dGraph *chart, double x, double y);
+
+/* Chart registry: charts enter themselves when created and leave when
+   destroyed, so that freeing a data set a chart still shows clears the
+   chart's reference and working copy. */
+void orv3d_register_chart(struct Orv3dGraph *chart);
+void orv3d_unregister_chart(struct Orv3dGraph *chart);
+void orv3d_forget_data_set(const Orv3dData *data);
+
+#ifdef __cplusplus
+}
+#endif
+#endif
