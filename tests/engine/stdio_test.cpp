@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 
 TEST(Stdio, FormatsAsC99) {
     const struct { const char *fmt; double v; const char *want; } cases[] = {
