@@ -1,4 +1,7 @@
-/* Data sets: regular grids, irregular grids and point series. */
+/*
+ * orv3d_data.h -- data sets: regular grids, irregular grids and point
+ * series, and the working copy a chart keeps of each data set it shows.
+ */
 #ifndef ORV3D_DATA_H
 #define ORV3D_DATA_H
 
@@ -68,19 +71,35 @@ typedef struct Orv3dWorkData {
 
 struct Orv3dGraph;
 
+/* Constructors.  Every array gets at least one zero-filled element, also
+   for a count of 0.  A negative count, or counts whose arrays could not be
+   addressed, give none; so does exhausted memory, leaving nothing behind. */
 Orv3dData *Orv3dMakeGridData(int nx, int ny, double hole, double xstep, double ystep,
                              double xorig, double yorig, int allocate);
 Orv3dData *Orv3dMakeIrGridData(int nx, int ny, double hole, int allocate);
 Orv3dData *Orv3dMakePointData(int nseries, int npoints, double hole, int allocate);
+/* Replaces the series' points by n zeroed points (none for n = 0): 1, or 0
+   on a negative n (series unchanged) or exhausted memory (series empty). */
 int  Orv3dAllocSeries(Orv3dSeries *series, int npoints);
+/* Forgets the data set in every chart that shows it, then frees it; with
+   free_arrays also the arrays it holds.  A null data set is ignored. */
 void Orv3dFreeData(Orv3dData *data, int free_arrays);
 
+/* Reason texts fit in ORV3D_DATA_MESSAGE_SIZE characters.  The message
+   buffer may be null. */
+#define ORV3D_DATA_MESSAGE_SIZE 256
 int  check_data_set(const Orv3dData *data, char *message);
 int  check_data_match(const Orv3dData *surface, const Orv3dData *zone, char *message);
 void build_work_data(const Orv3dData *data, Orv3dWorkData *work);
 void free_work_data(Orv3dWorkData *work);
 
+/* The z value node (i, j) needs for its drawn point to lie at window point
+   (wx, wy) along its vertical; the hole for a bad node, 1e308 when the
+   chart has no usable surface data, 0.0 without a chart. */
 double Orv3dComputeZValue(struct Orv3dGraph *chart, int i, int j, int wx, int wy);
+/* The surface height at (x, y): 1e308 outside the grid, for a bar or
+   scatter chart and without usable surface data; the hole in a cell with
+   a hole corner or for point data; 0.0 without a chart. */
 double Orv3dZInterpolate(struct Orv3dGraph *chart, double x, double y);
 
 /* Chart registry: charts enter themselves when created and leave when
