@@ -1,0 +1,44 @@
+/*
+ * drvstate.h -- the GDI driver's per-chart state records (pen and brush),
+ * kept in the chart record's window and device group.
+ */
+#ifndef ORV3D_DRVSTATE_H
+#define ORV3D_DRVSTATE_H
+
+#include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The pen to make: GDI pen style bits, width, colour and dash list (the
+ * list belongs to the caller and must outlive the pen). */
+typedef struct Orv3dPenState {
+    DWORD style;
+    int width;
+    long color;
+    int dash_count;
+    const DWORD *dashes;
+} Orv3dPenState;
+
+/* The pen last made, with its handle. */
+typedef struct Orv3dPenRecord {
+    Orv3dPenState state;
+    HPEN pen;
+    struct Orv3dPenRecord *next;
+} Orv3dPenRecord;
+
+/* The brush last made, with its handle. */
+typedef struct Orv3dBrushRecord {
+    UINT style;
+    COLORREF color;
+    ULONG_PTR hatch;
+    HBRUSH brush;
+    struct Orv3dBrushRecord *next;
+} Orv3dBrushRecord;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ORV3D_DRVSTATE_H */
