@@ -132,23 +132,30 @@ TEST(ChartLifecycle, DestroyOfNullDoesNothing)
     Orv3dGetValues(nullptr, XROTATION, nullptr, 0);
 }
 
-// Bytes in use on every heap of the process.
-size_t heap_bytes_in_use()
+struct HeapUse {
+    size_t bytes = 0;
+    size_t blocks = 0;
+};
+
+// Bytes and blocks in use on every heap of the process.
+HeapUse heap_in_use()
 {
+    HeapUse use;
     HANDLE heaps[64];
     DWORD count = GetProcessHeaps(64, heaps);
-    size_t total = 0;
     for (DWORD i = 0; i < count && i < 64; i++) {
         PROCESS_HEAP_ENTRY entry;
         entry.lpData = nullptr;
         if (!HeapLock(heaps[i]))
             continue;
         while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-                total += entry.cbData;
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) {
+                use.bytes += entry.cbData;
+                use.blocks++;
+            }
         HeapUnlock(heaps[i]);
     }
-    return total;
+    return use;
 }
 
 // The GDI objects a chart holds now.
@@ -201,19 +208,22 @@ TEST(ChartLifecycle, TwoHundredCyclesLeaveNothingBehind)
     ASSERT_EQ(0, busy_chart_cycle());
     const int live = orv3d_live_chart_count();
     const DWORD gdi_before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const size_t heap_before = heap_bytes_in_use();
+    const HeapUse heap_before = heap_in_use();
     int survivors = 0;
     for (int i = 0; i < 200; i++)
         survivors += busy_chart_cycle();
     const DWORD gdi_after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const size_t heap_after = heap_bytes_in_use();
+    const HeapUse heap_after = heap_in_use();
     EXPECT_EQ(live, orv3d_live_chart_count());
     // Every GDI object a chart held is gone after it (this also holds where
     // the system does not count GDI objects per process).
     EXPECT_EQ(0, survivors);
     EXPECT_EQ(gdi_before, gdi_after) << "GDI objects before " << gdi_before << " after " << gdi_after;
-    // One leaked block per cycle would be at least 200 x 8 bytes.
-    EXPECT_LT(heap_after, heap_before + 1024) << "heap before " << heap_before << " after " << heap_after;
+    // One leaked block per cycle would be 200 blocks more.
+    EXPECT_LT(heap_after.blocks, heap_before.blocks + 20)
+        << "heap blocks before " << heap_before.blocks << " after " << heap_after.blocks;
+    EXPECT_LT(heap_after.bytes, heap_before.bytes + 1024)
+        << "heap bytes before " << heap_before.bytes << " after " << heap_after.bytes;
 }
 
 }  // namespace
