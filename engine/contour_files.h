@@ -1,0 +1,50 @@
+/*
+ * contour_files.h -- helpers shared by the contour-levels and the
+ * contour-styles files: the message convention, bounded line reading,
+ * shortest round-trip numbers and writing beside the target then renaming.
+ */
+#ifndef ORV3D_CONTOUR_FILES_H
+#define ORV3D_CONTOUR_FILES_H
+
+#include <stdio.h>
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Longest line a reader accepts (characters before the newline). */
+#define ORV3D_FILE_LINE_MAX 2047
+
+/* Formats a message; copies it into buffer (size bytes, always
+ * terminated, cut when longer) when one is given, else traces it as
+ * "%s\n" whatever the DEBUG setting. */
+void file_message(char *buffer, size_t size, const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(gnu_printf, 3, 4)))
+#endif
+    ;
+
+/* Reads one line into line (at least ORV3D_FILE_LINE_MAX + 2 bytes) without
+ * its newline.  Returns 1 for a line, 0 at the end of the file, -1 for a
+ * line longer than ORV3D_FILE_LINE_MAX (the rest of it is skipped). */
+int read_file_line(FILE *f, char *line);
+
+/* The shortest "%.*g" text (15 to 17 digits) that reads back to the same
+ * double, into text (size >= 32).  Returns text. */
+char *format_round_trip(double value, char *text, size_t size);
+
+/* Opens a temporary file beside path for writing; its name goes into temp
+ * (size bytes).  Null when the name does not fit or the file cannot be made. */
+FILE *open_beside(const char *path, char *temp, size_t size);
+/* Closes the temporary file and moves it over path: 1 on success; on
+ * failure 0 and the temporary file is removed, path untouched. */
+int commit_beside(FILE *f, const char *temp, const char *path);
+/* Closes and removes the temporary file. */
+void abandon_beside(FILE *f, const char *temp);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ORV3D_CONTOUR_FILES_H */
