@@ -5,6 +5,7 @@
 #include "restable.h"
 #include "graph.h"
 #include "messages.h"
+#include "convert.h"
 
 #include <stddef.h>
 #include <string.h>
@@ -264,24 +265,52 @@ const OrvResourceRow orv3d_resource_table[] = {
     { -1, 0, NULL, -1 }
 };
 
-/* One row per type 0..21 and 64..84.  The text converters are installed
- * by the converter module; a type without converters keeps none. */
+/* One row per type 0..21 and 64..84 with the type's text converters
+ * (convert.h); a type without converters keeps none. */
 OrvResourceType orv3d_type_table[] = {
-    { 0, -1, 0, NULL, NULL },  { 1, -1, 0, NULL, NULL },  { 2, -1, 0, NULL, NULL },
-    { 3, -1, 0, NULL, NULL },  { 4, -1, 0, NULL, NULL },  { 5, -1, 0, NULL, NULL },
-    { 6, -1, 0, NULL, NULL },  { 7, -1, 0, NULL, NULL },  { 8, -1, 0, NULL, NULL },
-    { 9, -1, 0, NULL, NULL },  { 10, -1, 0, NULL, NULL }, { 11, -1, 0, NULL, NULL },
-    { 12, -1, 0, NULL, NULL }, { 13, -1, 0, NULL, NULL }, { 14, -1, 0, NULL, NULL },
-    { 15, -1, 0, NULL, NULL }, { 16, -1, 0, NULL, NULL }, { 17, -1, 0, NULL, NULL },
-    { 18, -1, 0, NULL, NULL }, { 19, -1, 0, NULL, NULL }, { 20, -1, 0, NULL, NULL },
+    { 0, -1, 0, NULL, NULL },
+    { 1, -1, 0, orv_text_to_boolean, NULL },
+    { 2, -1, 0, orv_text_to_color, orv_color_to_text },
+    { 3, -1, 0, orv_text_to_cstyles, NULL },
+    { 4, -1, 0, orv_text_to_integer, NULL },
+    { 5, -1, 0, orv_text_to_dist_table, NULL },
+    { 6, -1, 0, orv_text_to_data, NULL },
+    { 7, -1, 0, orv_text_to_double, orv_double_to_text },
+    { 8, -1, 0, NULL, NULL },
+    { 9, -1, 0, NULL, NULL },
+    { 10, -1, 0, orv_text_to_plane_set, orv_plane_set_to_text },
+    { 11, -1, 0, orv_text_to_integer, orv_integer_to_text },
+    { 12, -1, 0, orv_text_to_integer, NULL },
+    { 13, -1, 0, orv_text_to_projection, orv_projection_to_text },
+    { 14, -1, 0, orv_text_to_string, orv_string_to_text },
+    { 15, -1, 0, orv_text_to_string_list, orv_string_list_to_text },
+    { 16, -1, 0, orv_text_to_value_labels, orv_value_labels_to_text },
+    { 17, -1, 0, orv_text_to_boolean, NULL },
+    { 18, -1, 0, orv_text_to_cell_colors, orv_cell_colors_to_text },
+    { 19, -1, 0, orv_text_to_line_style, orv_line_style_to_text },
+    { 20, -1, 0, orv_text_to_series_styles, orv_series_styles_to_text },
     { 21, -1, 0, NULL, NULL },
-    { 64, -1, 0, NULL, NULL }, { 65, -1, 0, NULL, NULL }, { 66, -1, 0, NULL, NULL },
-    { 67, -1, 0, NULL, NULL }, { 68, -1, 0, NULL, NULL }, { 69, -1, 0, NULL, NULL },
-    { 70, -1, 0, NULL, NULL }, { 71, -1, 0, NULL, NULL }, { 72, -1, 0, NULL, NULL },
-    { 73, -1, 0, NULL, NULL }, { 74, -1, 0, NULL, NULL }, { 75, -1, 0, NULL, NULL },
-    { 76, -1, 0, NULL, NULL }, { 77, -1, 0, NULL, NULL }, { 78, -1, 0, NULL, NULL },
-    { 79, -1, 0, NULL, NULL }, { 80, -1, 0, NULL, NULL }, { 81, -1, 0, NULL, NULL },
-    { 82, -1, 0, NULL, NULL }, { 83, -1, 0, NULL, NULL }, { 84, -1, 0, NULL, NULL },
+    { 64, -1, 0, orv_text_to_enum_64, orv_enum_64_to_text },
+    { 65, -1, 0, orv_text_to_enum_65, orv_enum_65_to_text },
+    { 66, -1, 0, orv_text_to_enum_66, orv_enum_66_to_text },
+    { 67, -1, 0, orv_text_to_enum_67, orv_enum_67_to_text },
+    { 68, -1, 0, orv_text_to_enum_68, orv_enum_68_to_text },
+    { 69, -1, 0, orv_text_to_enum_69, orv_enum_69_to_text },
+    { 70, -1, 0, orv_text_to_enum_70, orv_enum_70_to_text },
+    { 71, -1, 0, orv_text_to_enum_71, orv_enum_71_to_text },
+    { 72, -1, 0, orv_text_to_enum_72, orv_enum_72_to_text },
+    { 73, -1, 0, NULL, NULL },
+    { 74, -1, 0, orv_text_to_enum_74, orv_enum_74_to_text },
+    { 75, -1, 0, orv_text_to_enum_75, orv_enum_75_to_text },
+    { 76, -1, 0, orv_text_to_enum_76, orv_enum_76_to_text },
+    { 77, -1, 0, orv_text_to_enum_77, orv_enum_77_to_text },
+    { 78, -1, 0, orv_text_to_enum_78, orv_enum_78_to_text },
+    { 79, -1, 0, orv_text_to_enum_79, orv_enum_79_to_text },
+    { 80, -1, 0, orv_text_to_enum_80, orv_enum_80_to_text },
+    { 81, -1, 0, orv_text_to_enum_81, orv_enum_81_to_text },
+    { 82, -1, 0, NULL, NULL },
+    { 83, -1, 0, orv_text_to_enum_83, orv_enum_83_to_text },
+    { 84, -1, 0, orv_text_to_enum_84, orv_enum_84_to_text },
     { -1, -1, 0, NULL, NULL }
 };
 
