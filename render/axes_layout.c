@@ -1,7 +1,6 @@
-/* The measuring side of the axis layout as far as the view needs it: the
- * data ranges of the axes and the box of the projected plot cube.  The
- * annotation (tick labels and titles widening the box and the ranges) is
- * added on top of these by the axis passes. */
+/* The data ranges the axes start from (before the annotation widens them)
+ * and the plot cube corners projected for annotation.  The layout passes
+ * themselves are in axis2d.c and axis3d.c. */
 #include "axes_layout.h"
 
 #include "graph.h"
@@ -87,72 +86,21 @@ void project_cube_corners(Orv3dGraph *g)
     }
 }
 
-static void set_scale(struct OrvAxisScale *s, double low, double high)
-{
-    s->step = 0.0;
-    s->low = low;
-    s->high = high;
-}
-
-void layout_axes_3d(Orv3dGraph *g, double anno[4], double data[6])
-{
-    double e[6], minx, maxx, miny, maxy;
-    int c;
-
-    project_cube_corners(g);
-    minx = maxx = g->cube_corners[0][0];
-    miny = maxy = g->cube_corners[0][1];
-    for (c = 1; c < 8; c++) {
-        minx = min2(minx, g->cube_corners[c][0]);
-        maxx = max2(maxx, g->cube_corners[c][0]);
-        miny = min2(miny, g->cube_corners[c][1]);
-        maxy = max2(maxy, g->cube_corners[c][1]);
-    }
-
-    data_ranges_3d(g, e);
-    set_scale(&g->axis_scale[0], e[0], e[1]);
-    set_scale(&g->axis_scale[1], e[2], e[3]);
-    set_scale(&g->axis_scale[2], e[4], e[5]);
-    data[0] = e[0]; data[1] = e[2]; data[2] = e[4];
-    data[3] = e[1] - e[0]; data[4] = e[3] - e[2]; data[5] = e[5] - e[4];
-
-    /* The corners were mirrored in y: the box is given back unmirrored. */
-    anno[0] = minx;
-    anno[1] = -maxy;
-    anno[2] = maxx - minx;
-    anno[3] = maxy - miny;
-}
-
-void layout_axes_2d(Orv3dGraph *g, double anno[4], double data[6])
+void axis_data_ranges_2d(Orv3dGraph *g, double r[4])
 {
     const Orv3dWorkData *w = &g->surface_work;
-    double hx, hy, xlo = g->XMIN, xhi = g->XMAX, ylo = g->YMIN, yhi = g->YMAX;
     double lo, hi;
-    int f;
 
-    for (f = 0; f < 5; f++)
-        g->face_flags[f] = 1;
-    g->face_flags[5] = 2;
-
+    r[0] = g->XMIN; r[1] = g->XMAX;
+    r[2] = g->YMIN; r[3] = g->YMAX;
     if (w->valid && !w->empty && w->type != ORV3D_POINT) {
         if (window_ends(w->xgrid, w->nx, g->first_x, g->last_x, &lo, &hi)) {
-            xlo = min2(g->XMIN, lo);
-            xhi = max2(g->XMAX, hi);
+            r[0] = min2(g->XMIN, lo);
+            r[1] = max2(g->XMAX, hi);
         }
         if (window_ends(w->ygrid, w->ny, g->first_y, g->last_y, &lo, &hi)) {
-            ylo = min2(g->YMIN, lo);
-            yhi = max2(g->YMAX, hi);
+            r[2] = min2(g->YMIN, lo);
+            r[3] = max2(g->YMAX, hi);
         }
     }
-    set_scale(&g->axis_scale[0], xlo, xhi);
-    set_scale(&g->axis_scale[1], ylo, yhi);
-    set_scale(&g->axis_scale[2], -1.0, 1.0);
-
-    view_half_extents(g, &hx, &hy, NULL);
-    anno[0] = -hx;
-    anno[1] = -hy;
-    anno[2] = 2.0 * hx;
-    anno[3] = 2.0 * hy;
-    data[0] = xlo; data[1] = ylo; data[2] = 0.0;
-    data[3] = xhi - xlo; data[4] = yhi - ylo; data[5] = 0.0;
 }

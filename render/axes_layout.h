@@ -18,6 +18,13 @@ void layout_axes_2d(struct Orv3dGraph *g, double anno_box[4], double data_box[6]
 /* The data ranges of the three-dimensional axes: x low, x high, y low,
  * y high, z low, z high. */
 void data_ranges_3d(struct Orv3dGraph *g, double ends[6]);
+/* The data ranges of the flat chart's axes: x low, x high, y low, y high. */
+void axis_data_ranges_2d(struct Orv3dGraph *g, double ends[4]);
+
+/* Drawing passes: the flat chart's axes, the three-dimensional annotation,
+ * and the grid lines (gridlines.h). */
+void draw_axes_2d(struct Orv3dGraph *g);
+void draw_axes_3d(struct Orv3dGraph *g);
 
 /* The eight unit-cube corners through mirror (1, -1, 1) . perspective .
  * rotation . half-extent scale, with the perspective divide, into
