@@ -136,10 +136,11 @@ void draw_prepare(Orv3dGraph *g)
         if (g->surface_work.type != ORV3D_POINT)
             painter_bounds(g, g->painter_bounds);
     }
-    if (g->text_items && *g->text_items && draw_prepare_labels_hook)
-        draw_prepare_labels_hook(g);
+    /* The cache is built first: building it frees the per-node label lists. */
     if (!(g->TYPE == 0 && g->paint_mode == 8))
         node_cache_build(g);
+    if (g->text_items && *g->text_items && draw_prepare_labels_hook)
+        draw_prepare_labels_hook(g);
     if (g->TYPE != 2 && (g->DRAW_CONTOURS || g->DRAW_ZONES) && project_contour_points_hook)
         project_contour_points_hook(g);
 }
