@@ -3,6 +3,7 @@
  * adaptation to the platform.
  */
 #include "win_driver.h"
+#include "image.h"
 
 #include <float.h>
 
@@ -38,7 +39,7 @@ static Orv3dDriver windows_table = {
     orv3d_win_text_extents,
     orv3d_win_string_width,
     orv3d_win_dither_index,
-    NULL, /* draw_image: filled in by the image module */
+    draw_image,
     1,
 };
 
