@@ -6,12 +6,15 @@
 #include "messages.h"
 #include "enumnames.h"
 #include "actions.h"
+#include "update.h"
+#include "window.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 void (*orv3d_redraw_hook)(Orv3dGraph *chart, int change_bits);
-void (*orv3d_update_hook)(Orv3dGraph *chart, int change_bits);
+/* The update pass, run by the get lists while the derived state is stale. */
+void (*orv3d_update_hook)(Orv3dGraph *chart, int change_bits) = update_chart_state;
 void (*orv3d_free_contour_hook)(Orv3dGraph *chart);
 void (*orv3d_back_buffer_hook)(Orv3dGraph *chart);
 void (*orv3d_free_node_cache_hook)(Orv3dGraph *chart);
@@ -116,23 +119,6 @@ static void free_font_handle(Orv3dFont *font)
         DeleteObject(font->handle);
         font->handle = NULL;
     }
-}
-
-void free_text_item(Orv3dTextItem *item)
-{
-    if (!item)
-        return;
-    free(item->TEXT_PRINT_FONT);
-    item->TEXT_PRINT_FONT = NULL;
-    free_string_list(item->strings);
-    item->strings = NULL;
-    item->line_count = 0;
-    free(item->crossing_cells);
-    item->crossing_cells = NULL;
-    free(item->span_states);
-    item->span_states = NULL;
-    free_image(item->chart, &item->image, 1);
-    free_font_handle(&item->font);
 }
 
 /* ---- derived state ------------------------------------------------------- */
@@ -488,6 +474,9 @@ void Orv3dDestroy(Orv3dGraph *chart)
         return;
     if (chart->window && IsWindow(chart->window))
         DestroyWindow(chart->window);
+    /* a window of another class does not detach itself when it goes */
+    if (chart->window)
+        Orv3dDetachWindow(chart);
     Orv3dDebugPrintf(chart, "Destroying Quorlane Plexa graph %ld attached to window %ld.\n",
                      (long)(intptr_t)chart, (long)(intptr_t)chart->window);
     window = chart->window;

@@ -73,6 +73,20 @@ typedef struct Orv3dDataStyles {
 typedef char *(*Orv3dLegendLabelFunc)(struct Orv3dGraph *chart, int entry,
                                       double low, double high, const char *default_text);
 
+/* The scale of one axis: step between labelled ticks (0 when the axis is
+ * not annotated), first labelled tick, annotated range, the decimal
+ * exponent codes of the step and of the larger end, and the printf format
+ * of the tick labels.  The codes are 32-bit: the code of 0 (2^30 - 1) must
+ * survive. */
+typedef struct OrvAxisScale {
+    double step;
+    double first_major;
+    double low, high;
+    int32_t decimals;
+    int32_t exponent;
+    char format[10];
+} OrvAxisScale;
+
 typedef struct Orv3dGraph {
     /* ---- text items ---- */
     Orv3dTextItem **text_items;         /* null-terminated, or none */
@@ -313,14 +327,7 @@ typedef struct Orv3dGraph {
     int32_t *node_cache_lengths;        /* nodes in each row */
     int32_t eye_flags;
     int32_t painter_bounds[10];         /* ex, ey, fx, lx, hx, tx, fy, ly, hy, ty */
-    struct OrvAxisScale {               /* one per axis: X, Y, Z */
-        double step;
-        double first_major;
-        double low, high;
-        int16_t decimals;
-        int16_t exponent;
-        char format[10];
-    } axis_scale[3];
+    OrvAxisScale axis_scale[3];         /* one per axis: X, Y, Z */
     uint8_t edge_drawn[12];
     uint8_t edge_annotated[12];
     uint8_t face_flags[6];              /* 1 front, 2 back */
@@ -340,6 +347,35 @@ typedef struct Orv3dGraph {
     int32_t ZANNO_POSITION;
 
     /* ---- fields added by other modules (one small marked group each) ---- */
+    /* ---- axis annotation ---- */
+    double axis_title_offset[3];        /* X, Y, Z: title distance from the axis, plane units */
+    int32_t axis_longest_label[3];      /* X, Y, Z: longest label in characters (layout pass) */
+    /* ---- end of the axis annotation group ---- */
+    /* ---- chart labels ---- */
+    struct OrvLabelState *label_state;  /* per-draw label placement and per-node lists */
+    /* ---- end of the chart labels group ---- */
+    /* ---- contour grid window (contours): set by prepare_contours ---- */
+    struct OrvContourGrid {
+        int32_t x0, y0;                 /* first node of the window in the data */
+        int32_t nx, ny;                 /* nodes of the window */
+        const Orv3dWorkData *data;      /* the contoured data (zone or surface) */
+        const Orv3dWorkData *surface;   /* the surface data */
+        double hole;                    /* hole value of the contoured data */
+        double surface_hole;
+        int32_t zone_driven;            /* 1 when the zone data drives the levels */
+        int32_t traced;                 /* 1 once lines were traced (none is a result) */
+    } contour_grid;
+
+    /* -- surface painter and plot cube (render/surface.c, render/cube*.c) -- */
+    void (*cell_kind)(struct Orv3dGraph *g, int i, int j, int code);  /* of this draw */
+    int32_t cell_fill_steps;            /* ORV3D_FILL_* of this draw, 0 for none */
+    int32_t cube_flags_set;             /* edge and face flags hold a view's choice */
+    int32_t preview_lines[15][7];       /* used, x1, y1, x2, y2, style, width */
+    Orv3dDevPoint plot_square[5];       /* the flat plot square, closed */
+    /* -- end of the surface painter's group -- */
+    /* ---- scatter points (render/points*.c) ---- */
+    struct OrvPointOrder **point_order; /* per-draw depth order, null-terminated */
+    /* ---- end of the scatter points group ---- */
 } Orv3dGraph;
 
 /* The chart's DEBUG switch; 0 for a null chart. */

@@ -41,6 +41,10 @@ make_prefix() {
 
 # configure_and_build: CMake + Ninja with the MinGW toolchain.
 configure_and_build() {
+  # --- image export libraries (built once per version, cached in the build folder)
+  source "$ROOT/scripts/deps.sh"
+  build_image_deps
+  # --- end of the image export libraries
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" "$@"
