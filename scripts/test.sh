@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test under Xvfb and Wine.
-# Exit status is ctest's. Safe to run again.
+# Exit status is ctest's (see run-ctest.sh). Safe to run again.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -10,4 +10,4 @@ make_prefix
 
 cd "$BUILD_DIR"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$ROOT/scripts/with-wine.sh" ctest --output-on-failure -j "$(nproc)" "$@"
+  "$ROOT/scripts/with-wine.sh" "$ROOT/scripts/run-ctest.sh" "$@"
