@@ -64,24 +64,6 @@ void orv3d_bmp_file_header(const BITMAPINFOHEADER *header, unsigned long dib_siz
 
 /* ---- painting into memory ------------------------------------------------------ */
 
-/* The fonts, pens and brushes of a draw live for that draw only. */
-void orv3d_free_draw_tools(Orv3dGraph *chart)
-{
-    int i;
-
-    orv3d_free_font_handle(&chart->header.font);
-    orv3d_free_font_handle(&chart->footer.font);
-    orv3d_free_font_handle(&chart->legend_font);
-    orv3d_free_font_handle(&chart->axis_font);
-    orv3d_free_font_handle(&chart->axis_title_font);
-    orv3d_free_font_handle(&chart->text_font);
-    if (chart->text_items)
-        for (i = 0; chart->text_items[i]; i++)
-            orv3d_free_font_handle(&chart->text_items[i]->font);
-    chart->driver_font.handle = NULL;
-    orv3d_free_pens_and_brushes(chart);
-}
-
 int orv3d_render_to_memory(Orv3dGraph *chart)
 {
     int borrowed = 0, lent = 0, saved_double, ok = 0;

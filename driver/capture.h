@@ -29,8 +29,6 @@ struct Orv3dGraph;
 /* Paints the whole chart into the memory bitmap of the double buffer
  * (made again at WIDTH x HEIGHT).  1 when there is a painted bitmap. */
 int orv3d_render_to_memory(struct Orv3dGraph *chart);
-/* Deletes the fonts, pens and brushes made for one draw. */
-void orv3d_free_draw_tools(struct Orv3dGraph *chart);
 
 /* Paints and captures the chart: the packed DIB's movable global block, or
  * none.  compression 0 and bits 0 give an uncompressed capture at the

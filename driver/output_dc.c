@@ -5,6 +5,7 @@
  */
 #include "output.h"
 #include "capture.h"
+#include "window.h"
 #include "graph.h"
 #include "drawops.h"
 #include "paint.h"

@@ -94,6 +94,9 @@ void Orv3dSetRedrawMode(struct Orv3dGraph *chart, int mode);
 
 /* Deletes a font record's handle and clears it. */
 void orv3d_free_font_handle(struct Orv3dFont *font);
+/* Deletes the fonts, pens and brushes made for one draw; the driver font
+ * becomes the legend font again, without a handle. */
+void orv3d_free_draw_tools(struct Orv3dGraph *chart);
 
 /* Sends a notice to the parent window.  Returns 1 when the chart is still
  * attached to its window afterwards (or never had one), 0 when the parent's

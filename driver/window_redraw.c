@@ -107,8 +107,9 @@ void Orv3dGetChangedRect(Orv3dGraph *chart, RECT *rect)
         Orv3dReleaseDC(chart);
 }
 
-/* The fonts, pens and brushes of a draw are made again by the next one. */
-static void free_draw_tools(Orv3dGraph *chart)
+/* The fonts, pens and brushes of a draw live for that draw only; the next
+ * draw makes them again. */
+void orv3d_free_draw_tools(Orv3dGraph *chart)
 {
     int i;
 
@@ -213,7 +214,7 @@ void Orv3dRedraw(Orv3dGraph *chart, int change_bits)
     /* 10. */
     if (borrowed)
         Orv3dReleaseDC(chart);
-    free_draw_tools(chart);
+    orv3d_free_draw_tools(chart);
 }
 
 int Orv3dOnPaletteChange(Orv3dGraph *chart, int background)
