@@ -2,6 +2,7 @@
  * cstyle_defaults.c -- the 100 default contour styles (a spectrum from
  * blue through cyan, green and yellow to red) and copies of style lists.
  */
+#include "util.h"
 #include "cstyle.h"
 #include "graph.h"
 
@@ -32,12 +33,7 @@ const OrvCStyle *orv3d_default_cstyles(void)
 
 void free_cstyle_list(OrvCStyle **list)
 {
-    int i;
-    if (!list)
-        return;
-    for (i = 0; list[i]; i++)
-        free(list[i]);
-    free(list);
+    free_pointer_list((void **)list);
 }
 
 static OrvCStyle **copy_styles(const OrvCStyle *const *list, const OrvCStyle *array, int n, int *count)

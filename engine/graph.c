@@ -2,6 +2,7 @@
  * graph.c -- creating a chart state record with its defaults, and
  * destroying it with everything it owns.
  */
+#include "util.h"
 #include "orv3d.h"
 #include "messages.h"
 #include "enumnames.h"
@@ -42,15 +43,10 @@ void orv3d_request_redraw(Orv3dGraph *chart, int change_bits)
 
 void free_string_list(char **list)
 {
-    int i;
-    if (!list)
-        return;
-    for (i = 0; list[i]; i++)
-        free(list[i]);
-    free(list);
+    free_pointer_list((void **)list);
 }
 
-static void free_value_labels(Orv3dValueLabel **list)
+void free_value_labels(Orv3dValueLabel **list)
 {
     int i;
     if (!list)
@@ -62,15 +58,6 @@ static void free_value_labels(Orv3dValueLabel **list)
     free(list);
 }
 
-static void free_pointer_list(void **list)
-{
-    int i;
-    if (!list)
-        return;
-    for (i = 0; list[i]; i++)
-        free(list[i]);
-    free(list);
-}
 
 void init_image_record(Orv3dImage *image)
 {

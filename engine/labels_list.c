@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "util.h"
 #include "labels.h"
 #include "graph.h"
 #include "messages.h"
@@ -172,12 +173,7 @@ Orv3dCellColor **copy_record_list(Orv3dCellColor *const *list, int remove_duplic
 
 void free_record_list(Orv3dCellColor **list)
 {
-    int i;
-    if (!list)
-        return;
-    for (i = 0; list[i]; i++)
-        free(list[i]);
-    free(list);
+    free_pointer_list((void **)list);
 }
 
 /* ---- per-cell colours ----------------------------------------------------- */

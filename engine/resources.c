@@ -155,18 +155,6 @@ static int store_string_list(char ***field, int32_t *count, char *const *value)
     return 1;
 }
 
-static void free_label_list(Orv3dValueLabel **list)
-{
-    int i;
-    if (!list)
-        return;
-    for (i = 0; list[i]; i++) {
-        free(list[i]->text);
-        free(list[i]);
-    }
-    free(list);
-}
-
 static int compare_labels(const void *a, const void *b)
 {
     const Orv3dValueLabel *x = *(const Orv3dValueLabel *const *)a;
@@ -196,7 +184,7 @@ static int store_value_labels(Orv3dValueLabel ***field, int32_t *count, Orv3dVal
             label = (Orv3dValueLabel *)malloc(sizeof *label);
             if (!label || !(label->text = str_dup(value[i]->text))) {
                 free(label);
-                free_label_list(copy);
+                free_value_labels(copy);
                 return 0;
             }
             label->value = value[i]->value;
@@ -218,7 +206,7 @@ static int store_value_labels(Orv3dValueLabel ***field, int32_t *count, Orv3dVal
             copy = NULL;
         }
     }
-    free_label_list(*field);
+    free_value_labels(*field);
     *field = copy;
     *count = n;
     return 1;

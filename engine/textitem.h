@@ -135,6 +135,9 @@ void free_text_item(Orv3dTextItem *item);
 
 /* Frees a null-terminated string list; null is allowed. */
 void free_string_list(char **list);
+/* Frees a null-terminated value-label list with the labels' texts. */
+struct Orv3dValueLabel;
+void free_value_labels(struct Orv3dValueLabel **list);
 
 #ifdef __cplusplus
 }

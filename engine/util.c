@@ -127,3 +127,13 @@ const char *expand_path(const char *path)
     memcpy(result, work, len + 1);
     return result;
 }
+
+void free_pointer_list(void **list)
+{
+    int i;
+    if (!list)
+        return;
+    for (i = 0; list[i]; i++)
+        free(list[i]);
+    free(list);
+}

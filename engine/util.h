@@ -37,6 +37,10 @@ int log10_exponent(double x);
  * characters (the caller's file operation reports the failure). */
 const char *expand_path(const char *path);
 
+/* Frees every element of a null-terminated array of heap blocks, then the
+ * array; none is ignored. */
+void free_pointer_list(void **list);
+
 #ifdef __cplusplus
 }
 #endif
