@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "dib_section.h"
 #include "drawops.h"
 #include "graph.h"
 
@@ -55,47 +56,17 @@ inline void free_driver_chart(Orv3dGraph *g)
     std::free(g);
 }
 
-// A top-down 32-bpp DIB section selected into a memory DC, filled white.
-class DibCanvas {
+// A white canvas whose pixels read as COLORREF values.
+class DibCanvas : public DibSection {
 public:
-    DibCanvas(int w, int h) : w_(w), h_(h)
-    {
-        dc_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO bi;
-        std::memset(&bi, 0, sizeof bi);
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void **>(&bits_), nullptr, 0);
-        old_ = SelectObject(dc_, bmp_);
-        clear(0xFFFFFF);
-    }
-    ~DibCanvas()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(bmp_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    int width() const { return w_; }
-    int height() const { return h_; }
-    void clear(COLORREF c)
-    {
-        GdiFlush();
-        DWORD v = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        for (int i = 0; i < w_ * h_; i++)
-            bits_[i] = v;
-    }
+    DibCanvas(int w, int h) : DibSection(w, h, 0xFFFFFF) {}
+    void clear(COLORREF c) { fill_raw((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c)); }
     // The pixel as a COLORREF (0x00BBGGRR); 0xFFFFFFFF outside.
     COLORREF pixel(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= w_ || y >= h_)
             return 0xFFFFFFFF;
-        GdiFlush();
-        DWORD v = bits_[y * w_ + x];
+        DWORD v = raw(x, y);
         return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
     }
     int count(COLORREF c) const
@@ -108,48 +79,6 @@ public:
         return n;
     }
     int count_not(COLORREF c) const { return w_ * h_ - count(c); }
-    // Writes the picture as a 24-bpp BMP file.
-    bool save_bmp(const std::string &path) const
-    {
-        GdiFlush();
-        FILE *f = std::fopen(path.c_str(), "wb");
-        if (!f)
-            return false;
-        int row = (w_ * 3 + 3) & ~3;
-        BITMAPFILEHEADER fh;
-        BITMAPINFOHEADER ih;
-        std::memset(&fh, 0, sizeof fh);
-        std::memset(&ih, 0, sizeof ih);
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof ih;
-        fh.bfSize = fh.bfOffBits + row * h_;
-        ih.biSize = sizeof ih;
-        ih.biWidth = w_;
-        ih.biHeight = h_;
-        ih.biPlanes = 1;
-        ih.biBitCount = 24;
-        std::fwrite(&fh, sizeof fh, 1, f);
-        std::fwrite(&ih, sizeof ih, 1, f);
-        std::string line(row, '\0');
-        for (int y = h_ - 1; y >= 0; y--) {
-            for (int x = 0; x < w_; x++) {
-                DWORD v = bits_[y * w_ + x];
-                line[x * 3] = (char)(v & 0xFF);
-                line[x * 3 + 1] = (char)((v >> 8) & 0xFF);
-                line[x * 3 + 2] = (char)((v >> 16) & 0xFF);
-            }
-            std::fwrite(line.data(), 1, row, f);
-        }
-        std::fclose(f);
-        return true;
-    }
-
-private:
-    int w_, h_;
-    HDC dc_;
-    HBITMAP bmp_;
-    HGDIOBJ old_;
-    DWORD *bits_ = nullptr;
 };
 
 // A chart drawing into a fresh canvas through the GDI driver.

@@ -15,73 +15,23 @@
 #include "orv3d.h"
 #include "orv3d_data.h"
 #include "paint.h"
+#include "dib_section.h"
 #include "recording_driver.h"
 #include "update.h"
 
 namespace {
 
-// A top-down 32-bpp DIB section in a memory DC.
-class Dib {
+// A canvas filled with magenta (never painted); pixels read as RGB values.
+class Dib : public DibSection {
 public:
-    Dib(int w, int h) : w_(w), h_(h)
-    {
-        dc = CreateCompatibleDC(nullptr);
-        BITMAPINFO bi;
-        std::memset(&bi, 0, sizeof bi);
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        bmp_ = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void **>(&bits_), nullptr, 0);
-        old_ = SelectObject(dc, bmp_);
-        for (int i = 0; i < w * h; i++)
-            bits_[i] = 0x00FF00FF;   // magenta: never painted
-    }
-    ~Dib()
-    {
-        SelectObject(dc, old_);
-        DeleteObject(bmp_);
-        DeleteDC(dc);
-    }
-    // The pixel as a Windows RGB value.
+    Dib(int w, int h) : DibSection(w, h, 0x00FF00FF), dc(DibSection::dc()) {}
     COLORREF at(int x, int y) const
     {
-        DWORD p = bits_[y * w_ + x];
+        DWORD p = raw(x, y);
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
-    // Writes the picture as a BMP file (for looking at).
-    void save(const std::string &path) const
-    {
-        BITMAPFILEHEADER fh;
-        BITMAPINFOHEADER ih;
-        std::memset(&fh, 0, sizeof fh);
-        std::memset(&ih, 0, sizeof ih);
-        ih.biSize = sizeof ih;
-        ih.biWidth = w_;
-        ih.biHeight = -h_;
-        ih.biPlanes = 1;
-        ih.biBitCount = 32;
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof ih;
-        fh.bfSize = fh.bfOffBits + w_ * h_ * 4;
-        FILE *f = std::fopen(path.c_str(), "wb");
-        if (!f)
-            return;
-        std::fwrite(&fh, sizeof fh, 1, f);
-        std::fwrite(&ih, sizeof ih, 1, f);
-        std::fwrite(bits_, 4, static_cast<size_t>(w_ * h_), f);
-        std::fclose(f);
-    }
+    void save(const std::string &path) const { save_bmp(path); }
     HDC dc;
-    HBITMAP bitmap() const { return bmp_; }
-
-private:
-    int w_, h_;
-    HBITMAP bmp_;
-    HGDIOBJ old_;
-    DWORD *bits_ = nullptr;
 };
 
 // Sizes the layout measures in these tests: the header title and the legend.

@@ -2,6 +2,7 @@
 // DIB section to draw into, and BMP output of it.
 #pragma once
 
+#include "dib_section.h"
 #include <windows.h>
 
 #include <cstdio>
@@ -71,38 +72,12 @@ inline void plane_matrix(double *m, double s, double ox, double oy)
     m[15] = 1.0;
 }
 
-// A top-down 32-bpp DIB section in a memory DC, filled white.
-class TextCanvas {
+// A white canvas with a transparent background mode; pixels read raw.
+class TextCanvas : public DibSection {
 public:
-    TextCanvas(int w, int h) : w_(w), h_(h)
-    {
-        dc_ = CreateCompatibleDC(nullptr);
-        BITMAPINFO bi;
-        std::memset(&bi, 0, sizeof bi);
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void **>(&bits_), nullptr, 0);
-        old_ = SelectObject(dc_, bmp_);
-        clear();
-        SetBkMode(dc_, TRANSPARENT);
-    }
-    ~TextCanvas()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(bmp_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    void clear()
-    {
-        GdiFlush();
-        for (int i = 0; i < w_ * h_; i++)
-            bits_[i] = 0xFFFFFF;
-    }
-    unsigned pixel(int x, int y) const { GdiFlush(); return bits_[y * w_ + x] & 0xFFFFFF; }
+    TextCanvas(int w, int h) : DibSection(w, h, 0xFFFFFF) { SetBkMode(dc(), TRANSPARENT); }
+    void clear() { fill_raw(0xFFFFFF); }
+    unsigned pixel(int x, int y) const { return raw(x, y); }
     // Pixels that are not white within a box (the whole canvas by default).
     int inked(int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const
     {
@@ -131,34 +106,4 @@ public:
                 }
         return r->right >= 0;
     }
-    bool save_bmp(const std::string &path) const
-    {
-        GdiFlush();
-        BITMAPFILEHEADER fh;
-        BITMAPINFOHEADER ih;
-        std::memset(&fh, 0, sizeof fh);
-        std::memset(&ih, 0, sizeof ih);
-        ih.biSize = sizeof ih;
-        ih.biWidth = w_;
-        ih.biHeight = -h_;
-        ih.biPlanes = 1;
-        ih.biBitCount = 32;
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof ih;
-        fh.bfSize = fh.bfOffBits + 4u * w_ * h_;
-        FILE *f = std::fopen(path.c_str(), "wb");
-        if (!f)
-            return false;
-        std::fwrite(&fh, sizeof fh, 1, f);
-        std::fwrite(&ih, sizeof ih, 1, f);
-        std::fwrite(bits_, 4, static_cast<size_t>(w_) * h_, f);
-        return std::fclose(f) == 0;
-    }
-
-private:
-    int w_, h_;
-    HDC dc_;
-    HBITMAP bmp_;
-    HGDIOBJ old_;
-    unsigned *bits_ = nullptr;
 };
