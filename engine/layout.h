@@ -29,8 +29,8 @@ extern void (*layout_measure_title)(struct Orv3dGraph *chart, struct Orv3dTextIt
                                     int *line_height, int *width, int *height);
 
 /* How the layout measures the legend: line height, width and height, all
- * 0 when there is no legend.  Installed by the legend painter; while it is
- * null the chart has no legend to place. */
+ * 0 when there is no legend.  legend_measure unless a test replaces it;
+ * while it is null the chart has no legend to place. */
 extern void (*layout_measure_legend)(struct Orv3dGraph *chart,
                                      int *line_height, int *width, int *height);
 

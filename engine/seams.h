@@ -1,8 +1,9 @@
 /*
  * seams.h -- the operations the update pass and the paint call from other
  * modules (layout, chart labels, contour levels and contours, the plot
- * area), and stand-ins for those whose full form is built later (now none).  Each stand-in does the least its caller needs (see
- * seams.c); the full operation takes the same name and replaces it.
+ * area), and stand-ins for those whose full form is built later (none
+ * remain now).  A stand-in does the least its caller needs (see seams.c);
+ * the full operation takes the same name and replaces it.
  */
 #ifndef ORV3D_SEAMS_H
 #define ORV3D_SEAMS_H

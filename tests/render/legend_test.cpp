@@ -1,0 +1,262 @@
+// The contour and zone legend on a real chart: the example hill drawn into
+// a DIB section, then the legend measured and drawn with chosen levels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "graph.h"
+#include "orv3d.h"
+#include "paint.h"
+#include "legend.h"
+#include "datafile.h"
+#include "driver/driver_fixture.h"
+#include "recording_driver.h"
+
+namespace {
+
+struct LegendChart {
+    DibCanvas canvas{480, 360};
+    Orv3dGraph *chart = nullptr;
+    Orv3dData *data = nullptr;
+
+    LegendChart() {
+        std::string path = std::string(PLEXA_SOURCE_DIR) + "/examples/data/hill.dat";
+        char message[256] = "";
+        data = Orv3dReadData(path.c_str(), message);
+        chart = Orv3dCreate();
+        chart->WIDTH = 480;
+        chart->HEIGHT = 360;
+        orv3d_prepare_dc(chart, canvas.dc());
+        Orv3dSetValues(chart, SURFACE_DATA, data, DRAW_ZONES, 1, DRAW_SHADED, 1, DRAW_MESH, 0,
+                       LEGEND_STYLE, 1, 0);
+        draw_chart(chart, ORV3D_CHANGE_ALL);
+        GdiFlush();
+    }
+    ~LegendChart() {
+        Orv3dSetValues(chart, SURFACE_DATA, (void *)nullptr, 0);
+        orv3d_free_driver_state(chart);
+        chart->dc = nullptr;
+        Orv3dDestroy(chart);
+        Orv3dFreeData(data, 1);
+    }
+    // Linear levels lo, lo + 1, ..., lo + n - 1 over the same range.
+    void levels(int n, double lo = 0.0) {
+        std::free(chart->levels);
+        chart->levels = static_cast<double *>(std::malloc(sizeof(double) * n));
+        for (int i = 0; i < n; i++) chart->levels[i] = lo + i;
+        chart->level_count = n;
+        chart->distn_min = lo;
+        chart->distn_max = lo + n - 1;
+    }
+    int measure(int *w = nullptr, int *h = nullptr) {
+        int lh, ww, hh;
+        legend_measure(chart, &lh, &ww, &hh);
+        if (w) *w = ww;
+        if (h) *h = hh;
+        return legend_layout()->entries;
+    }
+};
+
+// The label texts in drawing order (the recorded aligned strings, one piece
+// each, joined back per entry: three pieces per stepped entry).
+std::vector<std::string> drawn_pieces(const RecordingDriver &rec) {
+    std::vector<std::string> out;
+    for (const DrawRecord &r : rec.ops("draw_string_aligned")) out.push_back(r.text);
+    return out;
+}
+
+}  // namespace
+
+TEST(LegendStepped, TenLevelsGiveNineEntriesHighestFirst)
+{
+    LegendChart c;
+    c.levels(10);
+    int w = 0, h = 0;
+    EXPECT_EQ(c.measure(&w, &h), 9);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(legend_layout()->kind, ORV3D_LEGEND_STEPPED);
+    EXPECT_STREQ(legend_layout()->format, "%.1lf");
+    EXPECT_EQ(legend_layout()->piece_count, 3);
+
+    RecordingDriver rec;
+    rec.install(c.chart);
+    draw_legend(c.chart);
+    std::vector<std::string> p = drawn_pieces(rec);
+    ASSERT_EQ(p.size(), 27u);
+    EXPECT_EQ(p[0], "8.0");
+    EXPECT_EQ(p[1], " .. ");
+    EXPECT_EQ(p[2], "9.0");
+    EXPECT_EQ(p[24], "0.0");
+    EXPECT_EQ(p[26], "1.0");
+    // the .. column is centred: every middle piece at the same x
+    std::vector<DrawRecord> s = rec.ops("draw_string_aligned");
+    for (size_t k = 1; k < s.size(); k += 3) {
+        EXPECT_EQ(s[k].args[0], s[1].args[0]);
+        EXPECT_EQ(s[k].args[2], 0);   // centred
+        EXPECT_EQ(s[k + 1].args[2], 2);   // right-aligned values
+    }
+    // one filled swatch per entry
+    EXPECT_EQ(rec.count("fill_rectangle"), 9);
+}
+
+TEST(LegendStepped, FilterTwoLabelsEverySecondLevel)
+{
+    LegendChart c;
+    c.levels(10);
+    c.chart->LEGEND_LABEL_FILTER = 2;
+    EXPECT_EQ(c.measure(), 4);   // levels 0, 2, 4, 6, 8 bound four entries
+    char *t = nullptr;
+    double *v = nullptr;
+    int n = 0;
+    ASSERT_TRUE(collect_legend_levels(c.chart, ORV3D_LEGEND_STEPPED, 0, &v, &n));
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(v[4], 8.0);
+    t = legend_range_label(c.chart, 4, ORV3D_LEGEND_STEPPED, "%.1lf", v, n);
+    EXPECT_STREQ(t, "\\r6.0\\c .. \\r8.0");
+    std::free(t);
+    std::free(v);
+    c.chart->LEGEND_LABEL_FILTER = 0;   // 0 is stored back as 1
+    EXPECT_EQ(c.measure(), 9);
+    EXPECT_EQ(c.chart->LEGEND_LABEL_FILTER, 1);
+}
+
+TEST(LegendKinds, ContinuousOverOneLevelIsNoLegend)
+{
+    LegendChart c;
+    c.chart->LEGEND_STYLE = 2;
+    c.levels(1, 3.0);
+    int w = 1, h = 1;
+    EXPECT_EQ(legend_kind(c.chart), ORV3D_LEGEND_NONE);
+    c.measure(&w, &h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    c.levels(5);
+    EXPECT_EQ(legend_kind(c.chart), ORV3D_LEGEND_BAR_VERT);
+    c.chart->LEGEND_ORIENTATION = 2;
+    EXPECT_EQ(legend_kind(c.chart), ORV3D_LEGEND_BAR_HORIZ);
+    // a meshed, unshaded zone chart shows zone-coloured lines
+    c.chart->DRAW_MESH = 1;
+    c.chart->DRAW_SHADED = 0;
+    EXPECT_EQ(legend_kind(c.chart), ORV3D_LEGEND_ZONE_MESH);
+    c.chart->DRAW_ZONES = 0;
+    c.chart->DRAW_CONTOURS = 1;
+    EXPECT_EQ(legend_kind(c.chart), ORV3D_LEGEND_CONTOURS);
+    c.chart->DRAW_CONTOURS = 0;
+    EXPECT_EQ(legend_kind(c.chart), ORV3D_LEGEND_NONE);
+}
+
+static int calls;
+static char *hide_entry_three(Orv3dGraph *, int entry, double, double, const char *def) {
+    static char buf[64];
+    calls++;
+    if (entry == 3) return const_cast<char *>("");
+    if (entry == 5) return nullptr;
+    std::snprintf(buf, sizeof buf, "<%s>", def);
+    return buf;   // the host's own buffer: copied, never freed by the legend
+}
+
+TEST(LegendLabels, CallbackTextIsCopiedAndEmptyHidesStepped)
+{
+    LegendChart c;
+    c.levels(10);
+    c.chart->LEGEND_LABEL_FUNC = hide_entry_three;
+    calls = 0;
+    EXPECT_EQ(c.measure(), 7);   // entries 3 ("") and 5 (null) hidden
+    EXPECT_EQ(calls, 9);
+    RecordingDriver rec;
+    rec.install(c.chart);
+    draw_legend(c.chart);
+    EXPECT_EQ(rec.count("fill_rectangle"), 7);
+    // continuous: the hidden entries keep their place with a blank
+    c.chart->LEGEND_STYLE = 2;
+    EXPECT_EQ(c.measure(), 10);
+    c.chart->LEGEND_LABEL_FUNC = nullptr;
+}
+
+TEST(LegendSize, TitleAddsItsLineGapAndNoMetricsGivesNothing)
+{
+    LegendChart c;
+    c.levels(10);
+    int w0, h0, w1, h1;
+    c.measure(&w0, &h0);
+    int lh = c.chart->legend_font.height;
+    ASSERT_GT(lh, 0);
+    Orv3dSetValues(c.chart, LEGEND_TITLE, "Height", 0);
+    c.measure(&w1, &h1);
+    EXPECT_EQ(h1, h0 + lh + lh / 2);
+    EXPECT_GE(w1, w0);
+    // a font without metrics: W and H are 0, the legend is empty, no crash
+    Orv3dFont saved = c.chart->legend_font;
+    c.chart->legend_font.height = 0;
+    c.chart->legend_font.mean_width = 0;
+    c.chart->legend_font.ascent = 0;
+    RecordingDriver rec;
+    rec.install(c.chart);
+    rec.char_width = 0;
+    int lt = 9;
+    legend_measure(c.chart, &lt, &w1, &h1);
+    EXPECT_EQ(lt, 0);
+    EXPECT_EQ(w1, 0);
+    EXPECT_EQ(h1, 0);
+    draw_legend(c.chart);
+    EXPECT_EQ(rec.count("fill_rectangle"), 0);
+    c.chart->legend_font = saved;
+}
+
+TEST(LegendSeries, ScatterEntriesAreTheSmallerOfSeriesAndStrings)
+{
+    std::string path = std::string(PLEXA_SOURCE_DIR) + "/examples/data/points.dat";
+    char message[256] = "";
+    Orv3dData *d = Orv3dReadData(path.c_str(), message);
+    ASSERT_NE(d, nullptr) << message;
+    ASSERT_GE(d->point.nseries, 2);
+    DibCanvas canvas(480, 360);
+    Orv3dGraph *chart = Orv3dCreate();
+    chart->WIDTH = 480;
+    chart->HEIGHT = 360;
+    orv3d_prepare_dc(chart, canvas.dc());
+    Orv3dSetValues(chart, SURFACE_DATA, d, TYPE, 2, 0);
+    const char *one[] = {"first", nullptr};
+    Orv3dSetValues(chart, LEGEND_STRINGS, one, 0);
+    draw_chart(chart, ORV3D_CHANGE_ALL);
+    int lh, w, h;
+    legend_measure(chart, &lh, &w, &h);
+    EXPECT_EQ(legend_layout()->entries, 1);
+    const char *many[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", nullptr};
+    Orv3dSetValues(chart, LEGEND_STRINGS, many, 0);
+    legend_measure(chart, &lh, &w, &h);
+    EXPECT_EQ(legend_layout()->entries, d->point.nseries);
+    canvas.clear(0xFFFFFF);
+    draw_chart(chart, ORV3D_CHANGE_ALL);
+    GdiFlush();
+    canvas.save_bmp("legend_scatter.bmp");
+    Orv3dSetValues(chart, SURFACE_DATA, (void *)nullptr, 0);
+    orv3d_free_driver_state(chart);
+    chart->dc = nullptr;
+    Orv3dDestroy(chart);
+    Orv3dFreeData(d, 1);
+}
+
+TEST(LegendPicture, SteppedAndContinuousLegendsOfTheHill)
+{
+    LegendChart c;
+    c.canvas.save_bmp("legend_stepped.bmp");
+    // some zone colour swatches inside the legend rectangle
+    Orv3dBox r = c.chart->legend_rect;
+    EXPECT_GT(r.width, 0);
+    int coloured = 0;
+    for (int y = r.y; y < r.y + r.height; y++)
+        for (int x = r.x; x < r.x + r.width; x++) {
+            COLORREF p = c.canvas.pixel(x, y);
+            if (p != RGB(255, 255, 255) && p != RGB(0, 0, 0)) coloured++;
+        }
+    EXPECT_GT(coloured, 100);
+    Orv3dSetValues(c.chart, LEGEND_STYLE, 2, 0);
+    c.canvas.clear(0xFFFFFF);
+    draw_chart(c.chart, ORV3D_CHANGE_ALL);
+    GdiFlush();
+    c.canvas.save_bmp("legend_continuous.bmp");
+}

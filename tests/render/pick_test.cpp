@@ -1,0 +1,266 @@
+// Picking and coordinate mapping on the example hill drawn into a DIB
+// section by the whole engine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "graph.h"
+#include "orv3d.h"
+#include "entry.h"
+#include "paint.h"
+#include "pick.h"
+#include "matrix.h"
+#include "nodes.h"
+#include "datafile.h"
+#include "driver/driver_fixture.h"
+
+namespace {
+
+struct PickChart {
+    DibCanvas canvas{480, 360};
+    Orv3dGraph *chart = nullptr;
+    Orv3dData *data = nullptr;
+    explicit PickChart(bool flat) {
+        std::string path = std::string(PLEXA_SOURCE_DIR) + "/examples/data/hill.dat";
+        char message[256] = "";
+        data = Orv3dReadData(path.c_str(), message);
+        chart = Orv3dCreate();
+        chart->WIDTH = 480;
+        chart->HEIGHT = 360;
+        orv3d_prepare_dc(chart, canvas.dc());
+        Orv3dSetValues(chart, SURFACE_DATA, data, 0);
+        if (flat)
+            Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 0, DRAW_CONTOURS, 1, 0);
+        else
+            Orv3dSetValues(chart, DRAW_SHADED, 1, 0);
+        draw_chart(chart, ORV3D_CHANGE_ALL);
+        GdiFlush();
+    }
+    ~PickChart() {
+        Orv3dSetValues(chart, SURFACE_DATA, (void *)nullptr, 0);
+        orv3d_free_driver_state(chart);
+        chart->dc = nullptr;
+        Orv3dDestroy(chart);
+        Orv3dFreeData(data, 1);
+    }
+};
+
+// The ray from the eye to node (i, j) of the surface: 1 when it meets the
+// surface, with t along the ray (1 at the node itself).
+int node_ray(Orv3dGraph *g, int i, int j, double *t)
+{
+    const Orv3dWorkData &w = g->surface_work;
+    double p[4] = {w.xgrid[i], w.ygrid[j], w.values[i][j], 1.0}, q[4], hit[3];
+    double eye[3] = {g->eye_point[0], g->eye_point[1], g->eye_point[2]};
+    int hi, hj;
+    transform_point(g->data_to_cube, p, q);
+    return pick_surface_point(g, eye, q, hit, &hi, &hj, t);
+}
+
+}  // namespace
+
+TEST(PickRayWalk, SegmentIntersectionGivesTAlongTheRay)
+{
+    const double p0[2] = {0, 0}, p1[2] = {2, 0};
+    struct { double ax, ay, bx, by, t; } cases[] = {
+        {1, -1, 1, 1, 0.5},          // crossing in the middle of the side
+        {1, 1, 1, -1, 0.5},          // the same side walked the other way
+        {1, 0.005, 1, 1.005, 0.5},   // just before A, within the tolerance
+        {1, -3, 1, -1, 1e308},       // beyond B
+        {1, 0.5, 1, 2.5, 1e308},     // before A
+        {0, 1, 2, 1, 1e308},         // parallel
+        {-2, -1, -2, 1, -1.0},       // behind P0: t of the line
+    };
+    for (auto &c : cases) {
+        const double a[2] = {c.ax, c.ay}, b[2] = {c.bx, c.by};
+        EXPECT_DOUBLE_EQ(segment_intersection(p0, p1, a, b), c.t) << c.ax << "," << c.ay;
+    }
+}
+
+TEST(PickRayWalk, RayFromTheEyeMeetsEveryNodeOrTheRidgeBeforeIt)
+{
+    PickChart c(false);
+    Orv3dGraph *g = c.chart;
+    Orv3dDataIndexResult warm;
+    Orv3dDataIndexToCoord(g, 0, 0, &warm);   // builds the node cache
+    int seen = 0, hidden = 0;
+    for (int i = g->first_x; i <= g->last_x; i++)
+        for (int j = g->first_y; j <= g->last_y; j++) {
+            double t = 0;
+            ASSERT_TRUE(node_ray(g, i, j, &t)) << i << "," << j;
+            EXPECT_LE(t, 1.0 + 1e-9) << i << "," << j;
+            if (t >= 0.9999999999) seen++;
+            else hidden++;
+        }
+    // the hill hides part of its far slope from the default view
+    EXPECT_GT(seen, hidden);
+    EXPECT_GT(hidden, 0);
+}
+
+TEST(PickRegions, HalfOpenRectanglesInTableOrder)
+{
+    Orv3dGraph *g = static_cast<Orv3dGraph *>(std::calloc(1, sizeof(Orv3dGraph)));
+    g->legend_rect = {100, 100, 50, 50};
+    g->graph_rect = {0, 0, 200, 200};
+    g->footer.box = {0, 200, 200, 20};
+    g->header.box = {0, 220, 200, 20};
+    struct { int x, y, region; } cases[] = {
+        {100, 100, ORV3D_REGION_LEGEND},     // legend wins over the plot
+        {149, 149, ORV3D_REGION_LEGEND},
+        {150, 149, ORV3D_REGION_CHART_AREA}, // right edge is outside
+        {0, 0, ORV3D_REGION_CHART_AREA},
+        {199, 199, ORV3D_REGION_CHART_AREA},
+        {0, 200, ORV3D_REGION_FOOTER},
+        {10, 239, ORV3D_REGION_HEADER},
+        {200, 10, ORV3D_REGION_NONE},
+        {10, 240, ORV3D_REGION_NONE},
+    };
+    for (auto &c : cases)
+        EXPECT_EQ(hit_region(g, c.x, c.y), c.region) << c.x << "," << c.y;
+    Orv3dDataCoordResult r;
+    EXPECT_EQ(Orv3dCoordToDataCoord(g, 10, 230, &r), ORV3D_REGION_HEADER);
+    EXPECT_EQ(r.x, 1e308);
+    EXPECT_EQ(Orv3dCoordToDataCoord(nullptr, 10, 230, &r), ORV3D_REGION_NONE);
+    std::free(g);
+}
+
+TEST(PickFlat, CornerPixelGivesFirstNodeAndBilinearZ)
+{
+    PickChart c(true);
+    Orv3dGraph *g = c.chart;
+    const Orv3dWorkData &w = g->surface_work;
+    ASSERT_TRUE(w.valid);
+    Orv3dDataIndexResult p;
+    Orv3dDataIndexToCoord(g, g->first_x, g->first_y, &p);
+    ASSERT_GE(p.x_pixel, 0);
+    Orv3dDataCoordResult r;
+    EXPECT_EQ(Orv3dCoordToDataCoord(g, p.x_pixel, p.y_pixel, &r), ORV3D_REGION_CHART_AREA);
+    EXPECT_NEAR(r.x, w.xgrid[g->first_x], 1e-9);
+    EXPECT_NEAR(r.y, w.ygrid[g->first_y], 1e-9);
+    EXPECT_NEAR(r.z, w.values[g->first_x][g->first_y], 1e-9);
+    // the middle of a cell: bilinear of its four corners
+    int i = g->first_x + 3, j = g->first_y + 4;
+    double x = (w.xgrid[i] + w.xgrid[i + 1]) / 2, y = (w.ygrid[j] + w.ygrid[j + 1]) / 2;
+    double mean = (w.values[i][j] + w.values[i + 1][j] + w.values[i][j + 1] + w.values[i + 1][j + 1]) / 4;
+    EXPECT_NEAR(orv3d_bilinear_z(g, i, j, x, y), mean, 1e-12);
+}
+
+TEST(PickFlat, RoundTripOfRandomNodes)
+{
+    PickChart c(true);
+    Orv3dGraph *g = c.chart;
+    std::srand(7);
+    for (int k = 0; k < 100; k++) {
+        int i = g->first_x + std::rand() % (g->last_x - g->first_x + 1);
+        int j = g->first_y + std::rand() % (g->last_y - g->first_y + 1);
+        Orv3dDataIndexResult a, b;
+        Orv3dDataIndexToCoord(g, i, j, &a);
+        ASSERT_GE(a.x_pixel, 0);
+        EXPECT_EQ(Orv3dCoordToDataIndex(g, a.x_pixel, a.y_pixel, &b), ORV3D_REGION_CHART_AREA);
+        EXPECT_EQ(b.row, i);
+        EXPECT_EQ(b.column, j);
+        EXPECT_EQ(b.distance, 0);
+    }
+}
+
+TEST(PickIndex, OutOfRangeIndicesAndFarPixels)
+{
+    PickChart c(true);
+    Orv3dGraph *g = c.chart;
+    Orv3dDataIndexResult r;
+    Orv3dDataIndexToCoord(g, g->surface_work.nx, 0, &r);
+    EXPECT_EQ(r.x_pixel, -1);
+    EXPECT_EQ(r.y_pixel, -1);
+    Orv3dDataIndexToCoord(g, 0, -1, &r);
+    EXPECT_EQ(r.x_pixel, -1);
+    int row = -1, col = -1;
+    int64_t d2 = 0;
+    ASSERT_TRUE(nearest_node(g, 100000, 5, &row, &col, &d2));
+    EXPECT_GT(d2, (int64_t)2147483647);   // no 32-bit wrap
+    EXPECT_GT(std::sqrt((double)d2), 99000.0);
+}
+
+TEST(PickSurface, ShadedHillPickLiesOnTheSurfaceAndReprojects)
+{
+    PickChart c(false);
+    Orv3dGraph *g = c.chart;
+    ASSERT_TRUE(g->view_ok);
+    int hits = 0;
+    Orv3dDataIndexResult warm;
+    Orv3dDataIndexToCoord(g, 0, 0, &warm);   // builds the node cache
+    for (int i = g->first_x + 1; i < g->last_x; i += 4)
+        for (int j = g->first_y + 1; j < g->last_y; j += 4) {
+            OrvNode *n = node_at(g, i, j);
+            if (!n) continue;
+            Orv3dDataCoordResult r;
+            Orv3dCoordToDataCoord(g, n->x, n->y, &r);
+            if (r.x == 1e308) continue;
+            hits++;
+            // on the surface: z matches the interpolated height
+            EXPECT_NEAR(r.z, Orv3dZInterpolate(g, r.x, r.y), 0.05) << i << "," << j;
+            Orv3dDataCoordResult back;
+            Orv3dDataCoordToCoord(g, r.x, r.y, r.z, &back);
+            EXPECT_LE(std::abs(back.x_pixel - n->x), 1);
+            EXPECT_LE(std::abs(back.y_pixel - n->y), 1);
+        }
+    EXPECT_GT(hits, 10);
+}
+
+TEST(PickSurface, VisibleNodeSearchAcceptsOnlySeenNodes)
+{
+    PickChart c(false);
+    Orv3dGraph *g = c.chart;
+    int accepted = 0;
+    std::srand(3);
+    for (int k = 0; k < 100; k++) {
+        int i = g->first_x + std::rand() % (g->last_x - g->first_x + 1);
+        int j = g->first_y + std::rand() % (g->last_y - g->first_y + 1);
+        Orv3dDataIndexResult a, b;
+        Orv3dDataIndexToCoord(g, i, j, &a);
+        ASSERT_GE(a.x_pixel, 0);
+        Orv3dCoordToDataIndex(g, a.x_pixel, a.y_pixel, &b);
+        ASSERT_GE(b.row, 0);
+        if (b.row == i && b.column == j) accepted++;
+        else EXPECT_LE(b.distance, 40);   // a hidden node gives a near visible one
+        double t = 0;
+        ASSERT_TRUE(node_ray(g, b.row, b.column, &t));
+        EXPECT_GE(t, 0.9999999999) << "picked node " << b.row << "," << b.column << " is hidden";
+    }
+    EXPECT_GT(accepted, 50);
+}
+
+TEST(PickSurface, NodeBehindTheHillIsNotPicked)
+{
+    PickChart c(false);
+    Orv3dGraph *g = c.chart;
+    Orv3dDataIndexResult warm;
+    Orv3dDataIndexToCoord(g, 0, 0, &warm);
+    // the most deeply hidden node: the ray to it meets the hill earliest
+    int hi = -1, hj = -1;
+    double worst = 1.0;
+    for (int i = g->first_x; i <= g->last_x; i++)
+        for (int j = g->first_y; j <= g->last_y; j++) {
+            double t = 1.0;
+            if (node_ray(g, i, j, &t) && t < worst) {
+                worst = t;
+                hi = i;
+                hj = j;
+            }
+        }
+    ASSERT_GE(hi, 0);
+    ASSERT_LT(worst, 0.95);
+    Orv3dDataIndexResult a, b;
+    Orv3dDataIndexToCoord(g, hi, hj, &a);
+    ASSERT_GE(a.x_pixel, 0);
+    EXPECT_EQ(Orv3dCoordToDataIndex(g, a.x_pixel, a.y_pixel, &b), ORV3D_REGION_CHART_AREA);
+    ASSERT_GE(b.row, 0);
+    EXPECT_FALSE(b.row == hi && b.column == hj) << "hidden node " << hi << "," << hj << " picked";
+    EXPECT_GT(b.distance, 0);
+    double t = 0;
+    ASSERT_TRUE(node_ray(g, b.row, b.column, &t));
+    EXPECT_GE(t, 0.9999999999);
+    // the rejected node stays out of later searches until the cache is rebuilt
+    EXPECT_TRUE(node_at(g, hi, hj)->outside);
+}
