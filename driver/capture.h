@@ -26,6 +26,10 @@ struct Orv3dGraph;
 /* Files are written in pieces of at most this many bytes. */
 #define ORV3D_WRITE_PIECE 32768
 
+/* Writes count bytes to an open file in pieces of ORV3D_WRITE_PIECE: 1 when
+ * every byte went out. */
+int orv3d_write_pieces(HANDLE file, const unsigned char *bytes, unsigned long count);
+
 /* Paints the whole chart into the memory bitmap of the double buffer
  * (made again at WIDTH x HEIGHT).  1 when there is a painted bitmap. */
 int orv3d_render_to_memory(struct Orv3dGraph *chart);

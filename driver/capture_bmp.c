@@ -9,8 +9,7 @@
 #include "util.h"
 #include "messages.h"
 
-/* Writes count bytes in pieces: 1 when every byte went out. */
-static int write_pieces(HANDLE file, const unsigned char *bytes, unsigned long count)
+int orv3d_write_pieces(HANDLE file, const unsigned char *bytes, unsigned long count)
 {
     DWORD piece, written;
 
@@ -44,8 +43,8 @@ int Orv3dWriteDIBFile(Orv3dGraph *chart, const char *name)
         file = CreateFileA(name, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
         if (file != INVALID_HANDLE_VALUE) {
             orv3d_bmp_file_header((const BITMAPINFOHEADER *)dib, size, file_header);
-            ok = write_pieces(file, file_header, 2) && write_pieces(file, file_header + 2, 12)
-                 && write_pieces(file, dib, size);
+            ok = orv3d_write_pieces(file, file_header, 2) && orv3d_write_pieces(file, file_header + 2, 12)
+                 && orv3d_write_pieces(file, dib, size);
             CloseHandle(file);
             if (!ok)
                 DeleteFileA(name);

@@ -86,20 +86,6 @@ int orv3d_placeable_header(int cw, int ch, int ppi_x, int ppi_y,
     return 1;
 }
 
-static int write_pieces(HANDLE file, const unsigned char *bytes, unsigned long count)
-{
-    DWORD piece, written;
-
-    while (count > 0) {
-        piece = count > ORV3D_WRITE_PIECE ? ORV3D_WRITE_PIECE : (DWORD)count;
-        if (!WriteFile(file, bytes, piece, &written, NULL) || written != piece)
-            return 0;
-        bytes += piece;
-        count -= piece;
-    }
-    return 1;
-}
-
 int orv3d_write_placeable_metafile(Orv3dGraph *chart, HMETAFILE metafile, const char *name)
 {
     unsigned char header[ORV3D_PLACEABLE_HEADER_SIZE];
@@ -135,7 +121,7 @@ int orv3d_write_placeable_metafile(Orv3dGraph *chart, HMETAFILE metafile, const 
         file = CreateFileA(name, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            NULL);
         if (file != INVALID_HANDLE_VALUE) {
-            ok = write_pieces(file, header, sizeof header) && write_pieces(file, bits, size);
+            ok = orv3d_write_pieces(file, header, sizeof header) && orv3d_write_pieces(file, bits, size);
             CloseHandle(file);
             if (!ok)
                 DeleteFileA(name);

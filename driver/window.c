@@ -158,17 +158,9 @@ HWND Orv3dDetachWindow(Orv3dGraph *chart)
             chart->dc = NULL;
         chart->window_dc = NULL;
     }
-    if (chart->memory_dc) {
-        if (chart->dc == chart->memory_dc)
-            chart->dc = NULL;
-        DeleteDC(chart->memory_dc);
-        chart->memory_dc = NULL;
-    }
-    if (chart->memory_bitmap) {
-        DeleteObject(chart->memory_bitmap);
-        chart->memory_bitmap = NULL;
-    }
-    chart->buffer_valid = 0;
+    /* The window context is gone, so a chart drawing into the memory
+     * context is left with no context at all. */
+    orv3d_drop_back_buffer(chart);
     chart->window = NULL;
     chart->parent_window = NULL;
     return window;

@@ -84,6 +84,9 @@ int  orv3d_ensure_back_buffer(struct Orv3dGraph *chart);
 int  orv3d_create_back_buffer(struct Orv3dGraph *chart);
 /* The back buffer is usable: DOUBLE_BUFFER on, memory context and bitmap made. */
 int  orv3d_has_back_buffer(const struct Orv3dGraph *chart);
+/* Deletes the memory context and bitmap; a chart drawing into the memory
+ * context draws into the window's context again. */
+void orv3d_drop_back_buffer(struct Orv3dGraph *chart);
 
 /* Redraw and palette. */
 void Orv3dRedraw(struct Orv3dGraph *chart, int change_bits);

@@ -41,7 +41,7 @@ int orv3d_has_back_buffer(const Orv3dGraph *chart)
     return chart && chart->DOUBLE_BUFFER && chart->memory_dc && chart->memory_bitmap;
 }
 
-static void drop_back_buffer(Orv3dGraph *chart)
+void orv3d_drop_back_buffer(Orv3dGraph *chart)
 {
     if (chart->memory_dc) {
         if (chart->dc == chart->memory_dc)
@@ -111,7 +111,7 @@ int orv3d_create_back_buffer(Orv3dGraph *chart)
                 ok = 1;
             } else {
                 /* No buffer of this size: draw straight into the window. */
-                drop_back_buffer(chart);
+                orv3d_drop_back_buffer(chart);
             }
         }
     }

@@ -299,6 +299,40 @@ TEST(GdiMetafile, ClipDoesNothingAndStippleIsSolid)
     free_driver_chart(g);
 }
 
+// Only a Windows metafile being recorded takes the metafile branches: an
+// enhanced-metafile context is driven like its reference device, so
+// clipping and the stipple fill hold there.
+TEST(GdiMetafile, EnhancedMetafileContextIsDrivenLikeItsDevice)
+{
+    HDC wmf = CreateMetaFileA(nullptr);
+    ASSERT_NE(wmf, nullptr);
+    EXPECT_EQ(orv3d_dc_is_metafile(wmf), 1);
+    DeleteMetaFile(CloseMetaFile(wmf));
+    DibCanvas canvas(8, 8);
+    EXPECT_EQ(orv3d_dc_is_metafile(canvas.dc()), 0);
+    EXPECT_EQ(orv3d_dc_is_metafile(nullptr), 0);
+
+    HDC emf = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(emf, nullptr);
+    EXPECT_EQ(orv3d_dc_is_metafile(emf), 0);
+    Orv3dGraph *g = make_driver_chart();
+    orv3d_prepare_dc(g, emf);
+    Orv3dBox box = {1, 1, 5, 5};
+    draw_procs.set_clip_rectangle(g, &box);
+    EXPECT_NE(g->clip_level, 0);
+    draw_procs.set_clip_rectangle(g, nullptr);
+    EXPECT_EQ(g->clip_level, 0);
+    set_fill_style(g, -2, -1);
+    EXPECT_NE(g->brush_state.lbStyle, (UINT)BS_SOLID);
+    draw_procs.fill_rectangle(g, 0, 0, 10, 10);
+    orv3d_free_driver_state(g);
+    g->dc = nullptr;
+    HENHMETAFILE h = CloseEnhMetaFile(emf);
+    ASSERT_NE(h, nullptr);
+    DeleteEnhMetaFile(h);
+    free_driver_chart(g);
+}
+
 long live_driver_objects()
 {
     long made = 0, deleted = 0;
