@@ -1,10 +1,41 @@
 #include "classlib/cmdtarget.h"
 #include "classlib/module.h"
 
+#include <new>
+
 static const OrvInterfaceEntry g_baseEntries[] = {
     { &IID_IDispatch, &CCmdTarget::DispatchPartOf },
     { nullptr, nullptr },
 };
+
+namespace {
+
+/* True when the interface described by `info` can read a property `id`. */
+bool HasPropertyGet(ITypeInfo* info, DISPID id)
+{
+    TYPEATTR* attr = nullptr;
+    if (FAILED(info->GetTypeAttr(&attr)) || !attr)
+        return false;
+    bool found = false;
+    for (UINT i = 0; i < attr->cFuncs && !found; ++i) {
+        FUNCDESC* f = nullptr;
+        if (SUCCEEDED(info->GetFuncDesc(i, &f)) && f) {
+            found = f->memid == id && f->invkind == INVOKE_PROPERTYGET;
+            info->ReleaseFuncDesc(f);
+        }
+    }
+    info->ReleaseTypeAttr(attr);
+    return found;
+}
+
+void FreeExcepInfoStrings(EXCEPINFO* info)
+{
+    SysFreeString(info->bstrSource);
+    SysFreeString(info->bstrDescription);
+    SysFreeString(info->bstrHelpFile);
+}
+
+}  // namespace
 
 const OrvInterfaceMap* CCmdTarget::ThisInterfaceMap()
 {
@@ -166,20 +197,27 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
         hr = info->Invoke(dual, id, (WORD)(flags | DISPATCH_PROPERTYGET), params ? params : &none, result, &local,
                           argErr);
     }
+    if (hr == DISP_E_MEMBERNOTFOUND && (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) && !m_hasPending &&
+        HasPropertyGet(info, id)) {
+        /* The member exists but has no setter: a read-only property. */
+        try {
+            COrvDispatchException e(ORV_IDS_SET_NOT_SUPPORTED, E_FAIL, OrvLoadString(ORV_IDS_SET_NOT_SUPPORTED),
+                                    ORV_IDS_SET_NOT_SUPPORTED);
+            NoteException(OrvDescribeException(e, *iid));
+        } catch (const std::bad_alloc&) {
+            hr = E_OUTOFMEMORY;
+        }
+    }
     info->Release();
     if (m_hasPending) {
         m_hasPending = false;
-        SysFreeString(local.bstrSource);
-        SysFreeString(local.bstrDescription);
-        SysFreeString(local.bstrHelpFile);
+        FreeExcepInfoStrings(&local);
         OrvFillExcepInfo(m_pending, excepInfo);
         hr = DISP_E_EXCEPTION;
     } else if (hr == DISP_E_EXCEPTION && excepInfo) {
         *excepInfo = local;
     } else {
-        SysFreeString(local.bstrSource);
-        SysFreeString(local.bstrDescription);
-        SysFreeString(local.bstrHelpFile);
+        FreeExcepInfoStrings(&local);
     }
     ExternalRelease();
     return hr;

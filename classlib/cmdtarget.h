@@ -6,7 +6,9 @@
  * (chained from the most derived class to this base), and, when the class
  * names a dual interface, implements IDispatch through that interface's type
  * information: GetIDsOfNames and Invoke work on the dual vtable, so a call
- * by name and a call through the vtable reach the same member.
+ * by name and a call through the vtable reach the same member.  Writing a
+ * property that has no setter through IDispatch fails with the layer's own
+ * dispatch error "Unable to write read-only property.".
  *
  * Interface parts are nested members deriving from COrvInterfacePart<I> (or
  * COrvDualPart<I> for dual interfaces); a class lists them in its map:

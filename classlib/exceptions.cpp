@@ -48,24 +48,29 @@ void OrvThrowDispatchStatus(HRESULT status, const std::wstring& description, DWO
     throw COrvDispatchException(0, status, description, helpContext);
 }
 
-OrvErrorRecord OrvDescribeMemoryException()
+namespace {
+
+/* A failure of the layer itself: no interface, a text of the layer's own. */
+OrvErrorRecord DescribeLayerFailure(HRESULT status, UINT textId, const wchar_t* fallback)
 {
     OrvErrorRecord rec;
-    rec.status = E_OUTOFMEMORY;
+    rec.status = status;
     rec.hasErrorInfo = true;
-    rec.description = TextOr(ORV_IDS_NO_MEMORY, L"Insufficient memory to perform operation.");
+    rec.description = TextOr(textId, fallback);
     FillDefaults(rec);
     return rec;
 }
 
+}  // namespace
+
+OrvErrorRecord OrvDescribeMemoryException()
+{
+    return DescribeLayerFailure(E_OUTOFMEMORY, ORV_IDS_NO_MEMORY, L"Insufficient memory to perform operation.");
+}
+
 OrvErrorRecord OrvDescribeUnexpectedException()
 {
-    OrvErrorRecord rec;
-    rec.status = E_UNEXPECTED;
-    rec.hasErrorInfo = true;
-    rec.description = TextOr(ORV_IDS_INTERNAL_ERROR, L"Internal application error.");
-    FillDefaults(rec);
-    return rec;
+    return DescribeLayerFailure(E_UNEXPECTED, ORV_IDS_INTERNAL_ERROR, L"Internal application error.");
 }
 
 OrvErrorRecord OrvDescribeException(const COrvException& e, REFIID iid)

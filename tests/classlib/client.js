@@ -13,7 +13,10 @@ function expectError(fn, number, description, what) {
         fn();
         check(false, what + ": no error raised");
     } catch (e) {
-        check(e.number == hr(number), what + ": number " + e.number + " (wanted " + hr(number) + ")");
+        // A null number: the error travels as a 16-bit code, and the number a
+        // script shows for one is the script host's own choice.
+        if (number !== null)
+            check(e.number == hr(number), what + ": number " + e.number + " (wanted " + hr(number) + ")");
         check(e.description == description, what + ": description '" + e.description + "'");
     }
 }
@@ -44,6 +47,8 @@ expectError(function () { items.Item(4); }, 0x800A2717, "No item found.", "Item 
 expectError(function () { items.Item(0); }, 0x800A2717, "No item found.", "Item 0");
 expectError(function () { o.IndexOf(1.5); }, 0x800A2714, "Argument is invalid.", "double index");
 expectError(function () { o.RaiseMemory(); }, 0x8007000E, "Insufficient memory to perform operation.", "memory");
+
+expectError(function () { o.IsBig = true; }, null, "Unable to write read-only property.", "read-only write");
 
 o.ErrorOffset = 20000;
 expectError(function () { o.RaiseError(3, true); }, 0x800A4E23, "Enumerated value not within range.", "offset 20000");

@@ -177,3 +177,54 @@ TEST_F(TestServer, SubObjectsAndEnumerationThroughInvoke)
     items->Release();
     o->Release();
 }
+
+TEST_F(TestServer, WritingAReadOnlyPropertyIsTheLayersOwnError)
+{
+    ITestObject_Dual* o = Create();
+    ASSERT_NE(o, nullptr);
+    ITestCollection_Dual* items = nullptr;
+    ASSERT_EQ(o->get_Items(&items), S_OK);
+
+    struct Case {
+        const char* what;
+        IDispatch* target;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        { "IsBig", o, L"IsBig" },
+        { "Count", items, L"Count" },
+        { "Items (a sub-object)", o, L"Items" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VARIANT arg;
+        V_VT(&arg) = VT_I4;
+        V_I4(&arg) = 1;
+        EXCEPINFO ei;
+        ZeroMemory(&ei, sizeof ei);
+        ASSERT_EQ(Call(c.target, IdOf(c.target, c.name), DISPATCH_PROPERTYPUT, &arg, 1, nullptr, &ei),
+                  DISP_E_EXCEPTION);
+        EXPECT_EQ(ei.wCode, 61837);
+        EXPECT_EQ(ei.scode, 0);
+        EXPECT_EQ(Text(ei.bstrDescription), L"Unable to write read-only property.");
+        SysFreeString(ei.bstrDescription);
+        SysFreeString(ei.bstrSource);
+        SysFreeString(ei.bstrHelpFile);
+    }
+
+    // A member that does not exist, or is no property, is still not found,
+    // and a property with a setter is still written.
+    VARIANT arg;
+    V_VT(&arg) = VT_I4;
+    V_I4(&arg) = 3;
+    EXPECT_EQ(Call(o, 999, DISPATCH_PROPERTYPUT, &arg, 1, nullptr), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(Call(o, IdOf(o, L"Add"), DISPATCH_PROPERTYPUT, &arg, 1, nullptr), DISP_E_MEMBERNOTFOUND)
+        << "a method is no property";
+    ASSERT_EQ(Call(o, 1, DISPATCH_PROPERTYPUT, &arg, 1, nullptr), S_OK);
+    LONG v = 0;
+    ASSERT_EQ(o->get_Value(&v), S_OK);
+    EXPECT_EQ(v, 3);
+
+    items->Release();
+    o->Release();
+}
