@@ -48,17 +48,6 @@ int read_file_line(FILE *f, char *line)
     return -1;
 }
 
-char *format_round_trip(double value, char *text, size_t size)
-{
-    int digits;
-    for (digits = 15; digits <= 17; digits++) {
-        snprintf(text, size, "%.*g", digits, value);
-        if (strtod(text, NULL) == value)
-            break;
-    }
-    return text;
-}
-
 FILE *open_beside(const char *path, char *temp, size_t size)
 {
     int n;

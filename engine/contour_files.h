@@ -1,7 +1,7 @@
 /*
  * contour_files.h -- helpers shared by the contour-levels and the
- * contour-styles files: the message convention, bounded line reading,
- * shortest round-trip numbers and writing beside the target then renaming.
+ * contour-styles files: the message convention, bounded line reading and
+ * writing beside the target then renaming.
  */
 #ifndef ORV3D_CONTOUR_FILES_H
 #define ORV3D_CONTOUR_FILES_H
@@ -29,10 +29,6 @@ void file_message(char *buffer, size_t size, const char *format, ...)
  * its newline.  Returns 1 for a line, 0 at the end of the file, -1 for a
  * line longer than ORV3D_FILE_LINE_MAX (the rest of it is skipped). */
 int read_file_line(FILE *f, char *line);
-
-/* The shortest "%.*g" text (15 to 17 digits) that reads back to the same
- * double, into text (size >= 32).  Returns text. */
-char *format_round_trip(double value, char *text, size_t size);
 
 /* Opens a temporary file beside path for writing; its name goes into temp
  * (size bytes).  Null when the name does not fit or the file cannot be made. */

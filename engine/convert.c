@@ -14,21 +14,28 @@
 #include <stdlib.h>
 #include <string.h>
 
-/* Stores one word: in place, or in new memory when asked. */
-static int put_word(void *out, int32_t value, int allocate)
+/* Stores a value of size bytes: in place, or in new memory when asked.
+ * Its size, or 0 when nothing could be stored. */
+static int put_value(void *out, const void *value, size_t size, int allocate)
 {
     if (!out)
         return 0;
     if (allocate) {
-        int32_t *copy = (int32_t *)malloc(sizeof *copy);
+        void *copy = malloc(size);
         if (!copy)
             return 0;
-        *copy = value;
+        memcpy(copy, value, size);
         *(void **)out = copy;
     } else {
-        *(int32_t *)out = value;
+        memcpy(out, value, size);
     }
-    return 4;
+    return (int)size;
+}
+
+/* Stores one word. */
+static int put_word(void *out, int32_t value, int allocate)
+{
+    return put_value(out, &value, sizeof value, allocate);
 }
 
 static int word_text(char **out, const char *text)
@@ -110,16 +117,7 @@ int orv_text_to_double(const char *text, void *out, int allocate)
     value = strtod(text, &end);
     if (end == text)
         return 0;
-    if (allocate) {
-        double *copy = (double *)malloc(sizeof *copy);
-        if (!copy)
-            return 0;
-        *copy = value;
-        *(void **)out = copy;
-    } else {
-        memcpy(out, &value, sizeof value);
-    }
-    return 8;
+    return put_value(out, &value, sizeof value, allocate);
 }
 
 int orv_double_to_text(char **out, const void *value)
@@ -136,11 +134,25 @@ int orv_double_to_text(char **out, const void *value)
 
 /* ---- flag sets: names joined by "+" ------------------------------------- */
 
+/* The value of the name in the first n characters at p (blanks at its end
+ * left out) in the table of an enumerated type: 1, or 0 when there is no
+ * such name. */
+static int lookup_name(const char *p, size_t n, int type, int *value)
+{
+    char name[80];
+    while (n > 0 && isspace((unsigned char)p[n - 1]))
+        n--;
+    if (n == 0 || n >= sizeof name)
+        return 0;
+    memcpy(name, p, n);
+    name[n] = '\0';
+    return OrvEnumLookupByName(name, type, value) >= 0;
+}
+
 static int text_to_flag_set(const char *text, int type, void *out, int allocate)
 {
     int32_t flags = 0;
     const char *p = text;
-    char name[80];
 
     if (!text)
         return 0;
@@ -149,13 +161,7 @@ static int text_to_flag_set(const char *text, int type, void *out, int allocate)
         const char *end = strchr(p, '+');
         size_t n = end ? (size_t)(end - p) : strlen(p);
         int value;
-        while (n > 0 && isspace((unsigned char)p[n - 1]))
-            n--;
-        if (n == 0 || n >= sizeof name)
-            return 0;
-        memcpy(name, p, n);
-        name[n] = '\0';
-        if (OrvEnumLookupByName(name, type, &value) < 0)
+        if (!lookup_name(p, n, type, &value))
             return 0;
         flags |= value;
         if (!end)
@@ -260,21 +266,12 @@ int orv_string_to_text(char **out, const void *value)
 int orv_text_to_enum(const char *text, int type, void *out, int allocate)
 {
     int value;
-    char name[80];
-    size_t n;
     const char *p;
 
     if (!text || !OrvEnumTable(type))
         return 0;
     p = skip_blanks(text);
-    n = strlen(p);
-    while (n > 0 && isspace((unsigned char)p[n - 1]))
-        n--;
-    if (n == 0 || n >= sizeof name)
-        return 0;
-    memcpy(name, p, n);
-    name[n] = '\0';
-    if (OrvEnumLookupByName(name, type, &value) < 0)
+    if (!lookup_name(p, strlen(p), type, &value))
         return 0;
     return put_word(out, value, allocate);
 }

@@ -113,6 +113,44 @@ static void out_color(OrvTextOut *out, int32_t color)
         orv_out_append(out, OrvColorToHexString((COLORREF)color, buffer));
 }
 
+/* Reads "(" item ... ")" where every item is "(" ... ")": read_item reads
+ * one item after its "(" up to and with its ")" and gives a new record, or
+ * null when it does not read (nothing kept).  Blank text is a null list. */
+static int read_record_list(const char *text, void *out, void *(*read_item)(OrvLexer *),
+                            void (*release)(void *))
+{
+    PtrList list = { NULL, 0, 0 };
+    OrvLexer lexer;
+
+    if (!text || !out)
+        return 0;
+    if (!*skip_blanks(text)) {
+        *(void **)out = NULL;
+        return 1;
+    }
+    lexer.p = text;
+    if (!lex_expect(&lexer, ORV_TOK_OPEN))
+        return 0;
+    for (;;) {
+        void *item;
+        int kind = orv_lex_next(&lexer, NULL);
+        if (kind == ORV_TOK_CLOSE)
+            break;
+        if (kind != ORV_TOK_OPEN || !(item = read_item(&lexer)))
+            goto fail;
+        if (!list_push(&list, item)) {
+            release(item);
+            goto fail;
+        }
+    }
+    if (orv_lex_peek(&lexer) != ORV_TOK_END)
+        goto fail;
+    return list_finish(&list, out);
+fail:
+    list_discard(&list, release);
+    return 0;
+}
+
 /* ---- string lists ------------------------------------------------------- */
 
 int orv_text_to_string_list(const char *text, void *out, int allocate)
@@ -250,52 +288,32 @@ void orv_free_value_label_list(void *list)
     free(items);
 }
 
+static void *read_value_label(OrvLexer *lexer)
+{
+    Orv3dValueLabel *label;
+    double value;
+    char *token = lex_item(lexer);
+    int ok = token_to_double(token, &value);
+
+    free(token);
+    if (!ok)
+        return NULL;
+    label = (Orv3dValueLabel *)malloc(sizeof *label);
+    if (!label)
+        return NULL;
+    label->value = value;
+    label->text = lex_item(lexer);
+    if (!label->text || !lex_expect(lexer, ORV_TOK_CLOSE)) {
+        free_value_label(label);
+        return NULL;
+    }
+    return label;
+}
+
 int orv_text_to_value_labels(const char *text, void *out, int allocate)
 {
-    PtrList list = { NULL, 0, 0 };
-    OrvLexer lexer;
     (void)allocate;
-
-    if (!text || !out)
-        return 0;
-    if (!*skip_blanks(text)) {
-        *(void **)out = NULL;
-        return 1;
-    }
-    lexer.p = text;
-    if (!lex_expect(&lexer, ORV_TOK_OPEN))
-        return 0;
-    for (;;) {
-        Orv3dValueLabel *label;
-        char *token;
-        double value;
-        int kind = orv_lex_next(&lexer, NULL);
-        if (kind == ORV_TOK_CLOSE)
-            break;
-        if (kind != ORV_TOK_OPEN)
-            goto fail;
-        token = lex_item(&lexer);
-        if (!token_to_double(token, &value)) {
-            free(token);
-            goto fail;
-        }
-        free(token);
-        label = (Orv3dValueLabel *)malloc(sizeof *label);
-        if (!label)
-            goto fail;
-        label->value = value;
-        label->text = lex_item(&lexer);
-        if (!label->text || !lex_expect(&lexer, ORV_TOK_CLOSE) || !list_push(&list, label)) {
-            free_value_label(label);
-            goto fail;
-        }
-    }
-    if (orv_lex_peek(&lexer) != ORV_TOK_END)
-        goto fail;
-    return list_finish(&list, out);
-fail:
-    list_discard(&list, free_value_label);
-    return 0;
+    return read_record_list(text, out, read_value_label, free_value_label);
 }
 
 int orv_value_labels_to_text(char **out, const void *value)
@@ -330,60 +348,38 @@ void orv_free_cell_color_list(void *list)
     free(items);
 }
 
+static void *read_cell_color(OrvLexer *lexer)
+{
+    Orv3dCellColor *cell;
+    char *token;
+    long x, y;
+    COLORREF color;
+    int ok;
+
+    token = lex_item(lexer);
+    ok = token_to_long(token, &x);
+    free(token);
+    token = ok ? lex_item(lexer) : NULL;
+    ok = ok && token_to_long(token, &y);
+    free(token);
+    token = ok ? lex_item(lexer) : NULL;
+    ok = ok && token && OrvParseColor(token, &color);
+    free(token);
+    if (!ok || !lex_expect(lexer, ORV_TOK_CLOSE))
+        return NULL;
+    cell = (Orv3dCellColor *)malloc(sizeof *cell);
+    if (!cell)
+        return NULL;
+    cell->x = (int32_t)x;
+    cell->y = (int32_t)y;
+    cell->color = (int32_t)color;
+    return cell;
+}
+
 int orv_text_to_cell_colors(const char *text, void *out, int allocate)
 {
-    PtrList list = { NULL, 0, 0 };
-    OrvLexer lexer;
     (void)allocate;
-
-    if (!text || !out)
-        return 0;
-    if (!*skip_blanks(text)) {
-        *(void **)out = NULL;
-        return 1;
-    }
-    lexer.p = text;
-    if (!lex_expect(&lexer, ORV_TOK_OPEN))
-        return 0;
-    for (;;) {
-        Orv3dCellColor *cell;
-        char *token;
-        long x, y;
-        COLORREF color;
-        int ok;
-        int kind = orv_lex_next(&lexer, NULL);
-        if (kind == ORV_TOK_CLOSE)
-            break;
-        if (kind != ORV_TOK_OPEN)
-            goto fail;
-        token = lex_item(&lexer);
-        ok = token_to_long(token, &x);
-        free(token);
-        token = ok ? lex_item(&lexer) : NULL;
-        ok = ok && token_to_long(token, &y);
-        free(token);
-        token = ok ? lex_item(&lexer) : NULL;
-        ok = ok && token && OrvParseColor(token, &color);
-        free(token);
-        if (!ok || !lex_expect(&lexer, ORV_TOK_CLOSE))
-            goto fail;
-        cell = (Orv3dCellColor *)malloc(sizeof *cell);
-        if (!cell)
-            goto fail;
-        cell->x = (int32_t)x;
-        cell->y = (int32_t)y;
-        cell->color = (int32_t)color;
-        if (!list_push(&list, cell)) {
-            free(cell);
-            goto fail;
-        }
-    }
-    if (orv_lex_peek(&lexer) != ORV_TOK_END)
-        goto fail;
-    return list_finish(&list, out);
-fail:
-    list_discard(&list, free);
-    return 0;
+    return read_record_list(text, out, read_cell_color, free);
 }
 
 int orv_cell_colors_to_text(char **out, const void *value)
@@ -512,50 +508,29 @@ void orv_free_series_style_list(void *list)
     orv_free_cell_color_list(list);   /* records without owned parts */
 }
 
+static void *read_series_style(OrvLexer *lexer)
+{
+    Orv3dSeriesStyle *style;
+    int32_t line[3], marker[3];
+
+    if (!lex_style(lexer, 73, line) || !lex_style(lexer, 82, marker) || !lex_expect(lexer, ORV_TOK_CLOSE))
+        return NULL;
+    style = (Orv3dSeriesStyle *)malloc(sizeof *style);
+    if (!style)
+        return NULL;
+    style->line.pattern = line[0];
+    style->line.color = line[1];
+    style->line.width = line[2];
+    style->symbol = marker[0];
+    style->symbol_color = marker[1];
+    style->symbol_size = marker[2];
+    return style;
+}
+
 int orv_text_to_series_styles(const char *text, void *out, int allocate)
 {
-    PtrList list = { NULL, 0, 0 };
-    OrvLexer lexer;
     (void)allocate;
-
-    if (!text || !out)
-        return 0;
-    if (!*skip_blanks(text)) {
-        *(void **)out = NULL;
-        return 1;
-    }
-    lexer.p = text;
-    if (!lex_expect(&lexer, ORV_TOK_OPEN))
-        return 0;
-    for (;;) {
-        Orv3dSeriesStyle *style;
-        int32_t line[3], marker[3];
-        int kind = orv_lex_next(&lexer, NULL);
-        if (kind == ORV_TOK_CLOSE)
-            break;
-        if (kind != ORV_TOK_OPEN || !lex_style(&lexer, 73, line) || !lex_style(&lexer, 82, marker)
-            || !lex_expect(&lexer, ORV_TOK_CLOSE))
-            goto fail;
-        style = (Orv3dSeriesStyle *)malloc(sizeof *style);
-        if (!style)
-            goto fail;
-        style->line.pattern = line[0];
-        style->line.color = line[1];
-        style->line.width = line[2];
-        style->symbol = marker[0];
-        style->symbol_color = marker[1];
-        style->symbol_size = marker[2];
-        if (!list_push(&list, style)) {
-            free(style);
-            goto fail;
-        }
-    }
-    if (orv_lex_peek(&lexer) != ORV_TOK_END)
-        goto fail;
-    return list_finish(&list, out);
-fail:
-    list_discard(&list, free);
-    return 0;
+    return read_record_list(text, out, read_series_style, free);
 }
 
 int orv_series_styles_to_text(char **out, const void *value)

@@ -4,6 +4,7 @@
  */
 #include "levels.h"
 #include "contour_files.h"
+#include "convert.h"
 #include "util.h"
 
 #include <math.h>
@@ -116,7 +117,7 @@ int write_dist_table(const OrvDistTable *table, const char *file, char *message,
     }
     fprintf(f, "!Contour Levels for %s\n", file);
     for (i = 0; i < table->count; i++)
-        fprintf(f, "%s\n", format_round_trip(table->values[i], number, sizeof number));
+        fprintf(f, "%s\n", orv_format_double(table->values[i], number));
     fprintf(f, "\n");
     if (!commit_beside(f, temp, path)) {
         file_message(message, message_size, ORV3D_MSG_WRITE, file);

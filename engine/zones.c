@@ -322,6 +322,20 @@ static ZoneNode *point_node(NodePool *pool, const Orv3dGraph *chart, const OrvCo
     return node_new(pool, p->dx, p->dy, p->z, level_value(chart, level));
 }
 
+/* The nodes of a segment's two ends; 0 (nothing taken) when the pool runs
+ * short. */
+static int segment_nodes(NodePool *pool, const Orv3dGraph *chart, const OrvContourSegment *s, ZoneNode **a,
+                         ZoneNode **b)
+{
+    *a = point_node(pool, chart, s->p1, s->level);
+    *b = point_node(pool, chart, s->p2, s->level);
+    if (*a && *b)
+        return 1;
+    chain_free(pool, *a);
+    chain_free(pool, *b);
+    return 0;
+}
+
 /* The four corner nodes of window cell (i, j): device point, surface and
  * zone value.  0 when a node is not in the cache. */
 static int cell_corners(Orv3dGraph *chart, int i, int j, int32_t x[4], int32_t y[4], double zone[4],
@@ -371,12 +385,8 @@ int contour_cell(Orv3dGraph *chart, int i, int j)
         for (c = 0; c < 4; c++)
             for (n = 0; n < cell->count[c]; n++) {
                 const OrvContourSegment *s = &cell->list[c][n];
-                ZoneNode *a = point_node(&pool, chart, s->p1, s->level);
-                ZoneNode *b = point_node(&pool, chart, s->p2, s->level);
-                ZoneNode *poly;
-                if (!a || !b) {
-                    chain_free(&pool, a);
-                    chain_free(&pool, b);
+                ZoneNode *a, *b, *poly;
+                if (!segment_nodes(&pool, chart, s, &a, &b)) {
                     failed = 1;
                     continue;
                 }
@@ -393,12 +403,8 @@ int contour_cell(Orv3dGraph *chart, int i, int j)
             int sa = across_x ? 3 : 0, sb = across_x ? 0 : 1;
             for (n = 0; n < cell->count[ORV3D_CROSSING_LIST]; n++) {
                 const OrvContourSegment *s = &list[n];
-                ZoneNode *a = point_node(&pool, chart, s->p1, s->level);
-                ZoneNode *b = point_node(&pool, chart, s->p2, s->level);
-                ZoneNode *poly;
-                if (!a || !b) {
-                    chain_free(&pool, a);
-                    chain_free(&pool, b);
+                ZoneNode *a, *b, *poly;
+                if (!segment_nodes(&pool, chart, s, &a, &b)) {
                     failed = 1;
                     continue;
                 }

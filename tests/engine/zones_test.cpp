@@ -105,6 +105,30 @@ TEST(ZoneFill, ParallelLinesGiveThreeStrips)
     EXPECT_EQ(expect, colors);
 }
 
+double ramp1000(int i, int) { return 1000.0 * i; }
+
+// 300 levels across one cell: 301 strips, none lost to a narrow counter or
+// to the node pool, each in the zone between its two levels.
+TEST(ZoneFill, ThreeHundredLevelsInOneCellGiveEveryStrip)
+{
+    std::vector<double> lv;
+    for (int k = 0; k < 300; k++) lv.push_back(k + 0.5);
+    ZoneCase c(true, lv, 2, 2, ramp1000);
+    c.draw();
+    auto f = fills(c.rec);
+    ASSERT_EQ(301u, f.size());
+    std::vector<long> colors, expect;
+    for (auto &k : f) {
+        EXPECT_EQ(4, k.points);
+        colors.push_back(k.color);
+    }
+    for (int zone = 0; zone <= 300; zone++)
+        expect.push_back(style_fill((99 * zone + 150) / 300));   // floor(99 * zone / 300 + 0.5)
+    std::sort(colors.begin(), colors.end());
+    std::sort(expect.begin(), expect.end());
+    EXPECT_EQ(expect, colors);
+}
+
 TEST(ZoneFill, FlatPolygonsAreOutlinedInTheirColour)
 {
     ZoneCase c(false, {0.5}, 2, 2, corner0);
