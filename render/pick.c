@@ -62,6 +62,24 @@ static void plot_rect(const Orv3dGraph *g, Orv3dBox *r)
     inset_rect_for_border(&g->graph_rect, g->GRAPH_BORDER, g->GRAPH_BORDER_WIDTH, r);
 }
 
+/* Node (i, j) competes for the nearest: a pickable node inside the plot
+ * rectangle at no greater a distance than the best so far replaces it. */
+static int closer_node(Orv3dGraph *g, const Orv3dBox *r, int i, int j, int px, int py,
+                       int64_t *best, int *row, int *column)
+{
+    OrvNode *n = node_at(g, i, j);
+    int64_t d;
+    if (!n || n->hole || n->outside || !in_box(r, n->x, n->y))
+        return 0;
+    d = pixel_distance2(n, px, py);
+    if (d > *best)
+        return 0;
+    *best = d;
+    *row = i;
+    *column = j;
+    return 1;
+}
+
 int nearest_node(Orv3dGraph *g, int px, int py, int *row, int *column, int64_t *distance2)
 {
     const Orv3dWorkData *w;
@@ -75,35 +93,13 @@ int nearest_node(Orv3dGraph *g, int px, int py, int *row, int *column, int64_t *
     if (w->type == ORV3D_POINT) {
         for (i = 0; i < w->nseries && i < g->node_cache_rows; i++) {
             int np = w->series ? w->series[i].npoints : 0;
-            for (j = 0; j < np; j++) {
-                OrvNode *n = node_at(g, i, j);
-                int64_t d;
-                if (!n || n->hole || n->outside || !in_box(&r, n->x, n->y))
-                    continue;
-                d = pixel_distance2(n, px, py);
-                if (d <= best) {
-                    best = d;
-                    *row = i;
-                    *column = j;
-                    found = 1;
-                }
-            }
+            for (j = 0; j < np; j++)
+                found |= closer_node(g, &r, i, j, px, py, &best, row, column);
         }
     } else {
         for (i = g->first_x; i <= g->last_x; i++)
-            for (j = g->first_y; j <= g->last_y; j++) {
-                OrvNode *n = node_at(g, i, j);
-                int64_t d;
-                if (!n || n->hole || n->outside || !in_box(&r, n->x, n->y))
-                    continue;
-                d = pixel_distance2(n, px, py);
-                if (d <= best) {
-                    best = d;
-                    *row = i;
-                    *column = j;
-                    found = 1;
-                }
-            }
+            for (j = g->first_y; j <= g->last_y; j++)
+                found |= closer_node(g, &r, i, j, px, py, &best, row, column);
     }
     if (found && distance2)
         *distance2 = best;

@@ -37,6 +37,8 @@ void logging_kind(Orv3dGraph *, int i, int j, int)
     g_events.push_back("cell " + std::to_string(i) + " " + std::to_string(j));
 }
 
+void interleaving_kind(Orv3dGraph *g, int i, int j, int code);
+
 struct WalkLabels : ::testing::Test {
     ViewChart c;
     RecordingDriver rec;
@@ -102,6 +104,9 @@ struct WalkLabels : ::testing::Test {
         current_cell_painter = nullptr;
         label_cell_kind = nullptr;
     }
+    // The same walk with the leaders interleaved into the log where the
+    // painter draws them.
+    void walk_interleaved();
     // Every leader drawn since the last call becomes a "leader" event (the
     // cell kind logs cells, so both meet in one order through this hook).
     size_t seen = 0;
@@ -136,6 +141,21 @@ void interleaving_kind(Orv3dGraph *g, int i, int j, int code)
     logging_kind(g, i, j, code);
 }
 
+void WalkLabels::walk_interleaved()
+{
+    rec.clear();
+    seen = 0;
+    g_fixture = this;
+    label_cell_kind = interleaving_kind;
+    current_cell_painter = draw_labels_in_cell;
+    draw_labels_before_walk(c.g);
+    walk_cells(c.g);
+    log_leaders();
+    current_cell_painter = nullptr;
+    label_cell_kind = nullptr;
+    g_fixture = nullptr;
+}
+
 TEST_F(WalkLabels, DataCoordinateLabelAboveASurfaceSeenFromBelowGoesBeforeItsCell)
 {
     Orv3dTextItem *t = add(ORV3D_ATTACH_DATA_COORD);
@@ -168,16 +188,7 @@ TEST_F(WalkLabels, DataCoordinateLabelAboveASurfaceSeenFromBelowGoesBeforeItsCel
         painter_bounds(c.g, c.g->painter_bounds);
         place_label_anchors(c.g);
         ASSERT_EQ(1, t->placed);
-        rec.clear();
-        g_fixture = this;
-        label_cell_kind = interleaving_kind;
-        current_cell_painter = draw_labels_in_cell;
-        draw_labels_before_walk(c.g);
-        walk_cells(c.g);
-        log_leaders();
-        current_cell_painter = nullptr;
-        label_cell_kind = nullptr;
-        g_fixture = nullptr;
+        walk_interleaved();
 
         int cell = index_of("cell 2 1"), leader = leader_index();
         ASSERT_GE(cell, 0);
@@ -198,19 +209,9 @@ TEST_F(WalkLabels, TopRightNodeLabelsComeAfterTheLastCell)
     t->TEXT_ATTACH_INDEX_X = 5;
     t->TEXT_ATTACH_INDEX_Y = 4;
     view(45.0, 8.0, 7.0);                     // the eye beyond the top-right corner
-    g_fixture = this;
     place_label_anchors(c.g);
     ASSERT_EQ(1, t->placed);
-    rec.clear();
-    seen = 0;
-    label_cell_kind = interleaving_kind;
-    current_cell_painter = draw_labels_in_cell;
-    draw_labels_before_walk(c.g);
-    walk_cells(c.g);
-    log_leaders();
-    current_cell_painter = nullptr;
-    label_cell_kind = nullptr;
-    g_fixture = nullptr;
+    walk_interleaved();
 
     int last = index_of("cell 4 3"), leader = leader_index();
     ASSERT_GE(last, 0);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "graph.h"
 #include "orv3d.h"
@@ -259,4 +260,52 @@ TEST(LegendPicture, SteppedAndContinuousLegendsOfTheHill)
     draw_chart(c.chart, ORV3D_CHANGE_ALL);
     GdiFlush();
     c.canvas.save_bmp("legend_continuous.bmp");
+}
+
+// The label number format from the level spacing (linear levels) or from
+// the digits the table's levels show (user table).
+TEST(LegendFormat, LinearLevelsAndUserTables)
+{
+    Orv3dGraph *g = static_cast<Orv3dGraph *>(std::calloc(1, sizeof(Orv3dGraph)));
+    char format[32];
+    struct { int n; double lo, hi; const char *want; } linear[] = {
+        {10, 0.0, 9.0, "%.1lf"},        // step 1
+        {10, 0.0, 0.009, "%.4lf"},      // step 0.001
+        {5, 3.0, 3.0, "%.1lf"},         // step 0
+        {1, 0.0, 4.0, "%.1lf"},         // one level: half the range, step 2
+        {10, 0.0, 9e5, "%.0lf"},        // step 1e5 keeps fixed notation
+        {10, 1e6, 1e7, "%.2lE"},        // step 1e6: exponent form
+        {10, 1e-6, 1.9e-5, "%.2lE"},    // tiny values, step 2e-6
+    };
+    for (auto &c : linear) {
+        g->level_count = c.n;
+        g->distn_min = c.lo;
+        g->distn_max = c.hi;
+        legend_label_format(g, format, sizeof format);
+        EXPECT_STREQ(format, c.want) << c.n << " levels " << c.lo << ".." << c.hi;
+    }
+    struct { std::vector<double> levels; const char *want; } table[] = {
+        {{}, "%.12G"},
+        {{0.0, 0.5, 1.25}, "%.2f"},
+        {{2.5, 2.5}, "%.1f"},           // no spread: the first level decides
+        {{1e6, 2e6, 3e6}, "%.0E"},
+        {{1.5e-7, 2.5e-7}, "%.1E"},
+    };
+    int dummy = 0;
+    g->DISTN_METHOD = 1;
+    g->DISTN_TABLE = reinterpret_cast<OrvDistTable *>(&dummy);   // only its presence is read
+    for (auto &c : table) {
+        g->levels = c.levels.empty() ? nullptr : c.levels.data();
+        g->level_count = (int)c.levels.size();
+        legend_label_format(g, format, sizeof format);
+        EXPECT_STREQ(format, c.want) << c.levels.size() << " table levels";
+    }
+    // a short buffer is never overrun
+    char tiny[4] = "xyz";
+    g->levels = nullptr;
+    g->level_count = 0;
+    legend_label_format(g, tiny, 3);
+    EXPECT_STREQ(tiny, "%.");
+    g->DISTN_TABLE = nullptr;
+    std::free(g);
 }

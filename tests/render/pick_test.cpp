@@ -264,3 +264,122 @@ TEST(PickSurface, NodeBehindTheHillIsNotPicked)
     // the rejected node stays out of later searches until the cache is rebuilt
     EXPECT_TRUE(node_at(g, hi, hj)->outside);
 }
+
+// A solid surface's side faces are picked where they are drawn: from the
+// surface edge down to the z axis minimum, not down to -ZSCALE in the cube.
+// With XSCALE and YSCALE 2 the z axis is half the cube, so the two differ.
+TEST(PickSurface, SolidSidesArePickedAtTheirDrawnDepth)
+{
+    PickChart c(false);
+    Orv3dGraph *g = c.chart;
+    Orv3dSetValues(g, SOLID_SURFACE, 1, XSCALE, 2.0, YSCALE, 2.0, ZSCALE, 1.0, 0);
+    draw_chart(g, ORV3D_CHANGE_ALL);
+    GdiFlush();
+    ASSERT_TRUE(g->view_ok);
+    const Orv3dWorkData &w = g->surface_work;
+    double hz = g->zscale_norm, kz = g->data_to_cube[10], oz = g->data_to_cube[11];
+    ASSERT_LT(hz, g->ZSCALE);
+    double zlo = (-hz - oz) / kz;                 // the drawn bottom of the sides
+    double zbelow = (-(hz + g->ZSCALE) / 2 - oz) / kz;   // between -hz and -ZSCALE
+    int mi = (g->first_x + g->last_x) / 2, mj = (g->first_y + g->last_y) / 2;
+    struct { int i, j, on_x; } sides[] = {
+        {mi, g->first_y, 0}, {mi, g->last_y, 0}, {g->first_x, mj, 1}, {g->last_x, mj, 1},
+    };
+    int on_side = 0;
+    for (auto &s : sides) {
+        double x = w.xgrid[s.i], y = w.ygrid[s.j];
+        if (s.on_x) y = (w.ygrid[s.j] + w.ygrid[s.j + 1]) / 2;
+        else x = (w.xgrid[s.i] + w.xgrid[s.i + 1]) / 2;
+        double top = Orv3dZInterpolate(g, x, y);
+        Orv3dDataCoordResult p, r;
+        // a point low on the drawn side
+        Orv3dDataCoordToCoord(g, x, y, zlo + 0.2 * (top - zlo), &p);
+        Orv3dCoordToDataCoord(g, p.x_pixel, p.y_pixel, &r);
+        double plane = s.on_x ? w.xgrid[s.i] : w.ygrid[s.j];
+        double got = s.on_x ? r.x : r.y;
+        if (r.x != 1e308 && std::fabs(got - plane) < 1e-6 * (1 + std::fabs(plane))) {
+            on_side++;
+            EXPECT_LT(r.z, Orv3dZInterpolate(g, r.x, r.y));
+            EXPECT_GE(r.z, zlo - 1e-9);
+            Orv3dDataCoordResult back;
+            Orv3dDataCoordToCoord(g, r.x, r.y, r.z, &back);
+            EXPECT_LE(std::abs(back.x_pixel - p.x_pixel), 1);
+            EXPECT_LE(std::abs(back.y_pixel - p.y_pixel), 1);
+        }
+        // below the drawn side nothing of that side is hit
+        Orv3dDataCoordToCoord(g, x, y, zbelow, &p);
+        Orv3dCoordToDataCoord(g, p.x_pixel, p.y_pixel, &r);
+        if (r.x != 1e308)
+            EXPECT_GE(r.z, zlo - 1e-9) << "side " << s.i << "," << s.j << " picked below the z minimum";
+    }
+    EXPECT_GE(on_side, 2);   // the two sides facing the eye
+}
+
+// Round trip on the shaded hill: a node the eye can see is found again at
+// its own pixel.
+TEST(PickSurface, RoundTripOfRandomVisibleNodes)
+{
+    PickChart c(false);
+    Orv3dGraph *g = c.chart;
+    Orv3dDataIndexResult warm;
+    Orv3dDataIndexToCoord(g, 0, 0, &warm);   // builds the node cache
+    std::srand(11);
+    int tried = 0;
+    for (int k = 0; k < 100 && tried < 10000; tried++) {
+        int i = g->first_x + std::rand() % (g->last_x - g->first_x + 1);
+        int j = g->first_y + std::rand() % (g->last_y - g->first_y + 1);
+        double t = 0;
+        if (!node_ray(g, i, j, &t) || t < 0.9999999999)
+            continue;   // hidden behind the hill
+        k++;
+        Orv3dDataIndexResult a, b;
+        Orv3dDataIndexToCoord(g, i, j, &a);
+        ASSERT_GE(a.x_pixel, 0);
+        EXPECT_EQ(Orv3dCoordToDataIndex(g, a.x_pixel, a.y_pixel, &b), ORV3D_REGION_CHART_AREA);
+        EXPECT_EQ(b.row, i);
+        EXPECT_EQ(b.column, j);
+        EXPECT_EQ(b.distance, 0);
+    }
+    EXPECT_LT(tried, 10000);
+}
+
+// On a tilted plane every triangle of a cell lies in the plane, so a pick
+// must land exactly on it and project back onto its own pixel.
+TEST(PickSurface, TiltedPlanePickLiesOnThePlaneAndReprojects)
+{
+    DibCanvas canvas{400, 300};
+    Orv3dGraph *g = Orv3dCreate();
+    Orv3dData *data = Orv3dMakeGridData(10, 8, -999.0, 1.0, 1.0, 0.0, 0.0, 1);
+    ASSERT_NE(data, nullptr);
+    for (int i = 0; i < 10; i++)
+        for (int j = 0; j < 8; j++)
+            data->grid.values[i][j] = 1.0 + 0.3 * i - 0.2 * j;
+    g->WIDTH = 400;
+    g->HEIGHT = 300;
+    orv3d_prepare_dc(g, canvas.dc());
+    Orv3dSetValues(g, SURFACE_DATA, data, DRAW_SHADED, 1, 0);
+    draw_chart(g, ORV3D_CHANGE_ALL);
+    GdiFlush();
+    ASSERT_TRUE(g->view_ok);
+    const Orv3dWorkData &w = g->surface_work;
+    int hits = 0;
+    for (int py = 0; py < 300; py += 7)
+        for (int px = 0; px < 400; px += 7) {
+            Orv3dDataCoordResult r, back;
+            if (Orv3dCoordToDataCoord(g, px, py, &r) != ORV3D_REGION_CHART_AREA || r.x == 1e308)
+                continue;
+            hits++;
+            double dx = (r.x - w.xgrid[0]) / (w.xgrid[1] - w.xgrid[0]);
+            double dy = (r.y - w.ygrid[0]) / (w.ygrid[1] - w.ygrid[0]);
+            EXPECT_NEAR(r.z, 1.0 + 0.3 * dx - 0.2 * dy, 1e-9) << px << "," << py;
+            Orv3dDataCoordToCoord(g, r.x, r.y, r.z, &back);
+            EXPECT_LE(std::abs(back.x_pixel - px), 1) << px << "," << py;
+            EXPECT_LE(std::abs(back.y_pixel - py), 1) << px << "," << py;
+        }
+    EXPECT_GT(hits, 100);
+    Orv3dSetValues(g, SURFACE_DATA, (void *)nullptr, 0);
+    orv3d_free_driver_state(g);
+    g->dc = nullptr;
+    Orv3dDestroy(g);
+    Orv3dFreeData(data, 1);
+}
