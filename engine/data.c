@@ -7,6 +7,7 @@
 #include "orv3d_data.h"
 #include "graph.h"
 #include "messages.h"
+#include "nodes.h"
 
 #include <math.h>
 #include <stdint.h>
@@ -469,24 +470,27 @@ void free_work_data(Orv3dWorkData *work)
 static struct Orv3dGraph **charts;
 static int chart_count, chart_capacity;
 
-void orv3d_register_chart(struct Orv3dGraph *chart)
+void *(*orv3d_registry_realloc)(void *block, size_t size) = realloc;
+
+int orv3d_register_chart(struct Orv3dGraph *chart)
 {
     int i;
 
     if (!chart)
-        return;
+        return 0;
     for (i = 0; i < chart_count; i++)
         if (charts[i] == chart)
-            return;
+            return 1;
     if (chart_count == chart_capacity) {
         int capacity = chart_capacity ? chart_capacity * 2 : 8;
-        struct Orv3dGraph **grown = realloc(charts, capacity * sizeof *grown);
+        struct Orv3dGraph **grown = orv3d_registry_realloc(charts, capacity * sizeof *grown);
         if (!grown)
-            return;
+            return 0;
         charts = grown;
         chart_capacity = capacity;
     }
     charts[chart_count++] = chart;
+    return 1;
 }
 
 void orv3d_unregister_chart(struct Orv3dGraph *chart)
@@ -688,25 +692,6 @@ double Orv3dComputeZValue(struct Orv3dGraph *chart, int i, int j, int wx, int wy
            / (s * m[14] - m[4 * r + 2]);
 }
 
-/* The largest index whose position is at most v, clamped to 0 .. n - 1. */
-static int position_index(const double *g, int n, double v)
-{
-    int lo = 0, hi = n - 1;
-
-    if (n < 2 || !(v >= g[0]))
-        return 0;
-    if (v >= g[hi])
-        return hi;
-    while (hi - lo > 1) {
-        int mid = lo + (hi - lo) / 2;
-        if (g[mid] <= v)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
 static double share(const double *g, int n, int i, double v)
 {
     if (n < 2 || g[i + 1] == g[i])
@@ -745,8 +730,8 @@ double Orv3dZInterpolate(struct Orv3dGraph *chart, double x, double y)
 
     /* The cell holding the point; a grid of one column or one row has no
        cell that way and is read along its single line. */
-    i = position_index(w->xgrid, w->nx, x);
-    j = position_index(w->ygrid, w->ny, y);
+    i = grid_value_search(x, w->xgrid, w->nx);
+    j = grid_value_search(y, w->ygrid, w->ny);
     if (i + 1 == w->nx && i > 0)
         i--;
     if (j + 1 == w->ny && j > 0)

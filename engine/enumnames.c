@@ -1,9 +1,9 @@
 /* Enumeration value-name tables and their localised short names. */
-#include <ctype.h>
 #include <string.h>
 
 #include "enumnames.h"
 #include "resmodule.h"
+#include "util.h"
 
 /* Each table: long names, then short names (with their string ids), then an
  * end row holding the type's default value. */
@@ -394,18 +394,6 @@ const OrvEnumEntry *OrvEnumLookupByValue(int value, int type)
     return table;
 }
 
-/* Case-insensitive comparison of two whole texts. */
-static int same_name(const char *a, const char *b)
-{
-    while (*a != '\0' && *b != '\0') {
-        if (tolower((unsigned char)*a) != tolower((unsigned char)*b))
-            return 0;
-        a++;
-        b++;
-    }
-    return *a == *b;
-}
-
 int OrvEnumLookupByName(const char *text, int type, int *result)
 {
     const OrvEnumEntry *table = table_of(type);
@@ -414,7 +402,7 @@ int OrvEnumLookupByName(const char *text, int type, int *result)
     if (table == NULL)
         return -1;
     for (row = table; row->name[0] != '\0'; row++) {
-        if (text != NULL && same_name(text, row->name)) {
+        if (text != NULL && str_equal_nocase(text, row->name)) {
             if (result != NULL)
                 *result = row->value;
             return (int)(row - table);

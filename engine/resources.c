@@ -374,10 +374,7 @@ static int store_data(Orv3dGraph *chart, Orv3dData **field, Orv3dWorkData *work,
 {
     *field = value;
     free_work_data(work);
-    memset(work, 0, sizeof *work);
-    work->empty = 1;
-    if (value)
-        build_work_data(value, work);
+    build_work_data(value, work);  /* a null set leaves the copy cleared */
     orv3d_drop_levels(chart);
     return 1;
 }

@@ -6,10 +6,10 @@
 #include "graph.h"
 #include "messages.h"
 #include "convert.h"
+#include "util.h"
 
 #include <stddef.h>
 #include <string.h>
-#include <ctype.h>
 
 /* One row per resource, by type and within a type by index. */
 const OrvResourceRow orv3d_resource_table[] = {
@@ -391,21 +391,13 @@ const char *orv3d_resource_name(int id)
     return row ? row->name : NULL;
 }
 
-static int same_name(const char *a, const char *b)
-{
-    for (; *a && *b; a++, b++)
-        if (toupper((unsigned char)*a) != toupper((unsigned char)*b))
-            return 0;
-    return *a == *b;
-}
-
 int orv3d_resource_id(const char *name)
 {
     int r;
     if (!name)
         return 0;
     for (r = 0; orv3d_resource_table[r].id >= 0; r++)
-        if (same_name(orv3d_resource_table[r].name, name))
+        if (str_equal_nocase(orv3d_resource_table[r].name, name))
             return orv3d_resource_table[r].id;
     return 0;
 }

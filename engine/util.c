@@ -1,4 +1,5 @@
 /* Small string, number and path operations. */
+#include <ctype.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -28,6 +29,14 @@ int str_equal(const char *a, const char *b)
     if (b == NULL)
         return a[0] == '\0';
     return strcmp(a, b) == 0;
+}
+
+int str_equal_nocase(const char *a, const char *b)
+{
+    for (; *a != '\0' && *b != '\0'; a++, b++)
+        if (tolower((unsigned char)*a) != tolower((unsigned char)*b))
+            return 0;
+    return *a == *b;
 }
 
 char *str_lower_copy(const char *text, char *buffer, size_t size)

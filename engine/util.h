@@ -18,6 +18,10 @@ char *str_dup(const char *text);
  * empty, or when the texts are equal; else 0. */
 int str_equal(const char *a, const char *b);
 
+/* 1 when the two whole texts are equal with A to Z taken as a to z; else 0.
+ * Neither may be NULL. */
+int str_equal_nocase(const char *a, const char *b);
+
 /* Copies at most 999 characters, and never more than size - 1, turning A to
  * Z into lower case, and terminates the copy. Returns buffer; NULL (and
  * nothing written) when buffer is NULL or size is 0. A NULL text gives "". */

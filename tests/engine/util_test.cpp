@@ -27,6 +27,21 @@ TEST(UtilStrEqual, Cases) {
     }
 }
 
+
+TEST(UtilStrEqualNocase, WholeTextsIgnoringCase) {
+    struct {
+        const char *a, *b;
+        int equal;
+    } cases[] = {
+        {"HEADER_STRINGS", "header_strings", 1}, {"Bold", "bOLD", 1}, {"", "", 1},
+        {"abc", "abcd", 0}, {"abcd", "abc", 0}, {"a_b", "a-b", 0}, {"", "a", 0},
+        {"[x]", "{X}", 0},  // only letters fold
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(str_equal_nocase(c.a, c.b), c.equal);
+    }
+}
 TEST(UtilStrDup, CopiesOrGivesNone) {
     EXPECT_EQ(str_dup(nullptr), nullptr);
     const char *text = "Quorlane";
