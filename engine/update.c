@@ -17,7 +17,12 @@
 #include "graph.h"
 #include "messages.h"
 #include "orv3d_data.h"
-#include "seams.h"
+#include "layout.h"
+#include "labels.h"
+#include "levels.h"
+#include "contour.h"
+#include "plotarea.h"
+#include "legend.h"
 #include "nodes.h"
 #include "view.h"
 
@@ -288,31 +293,41 @@ static void point_ranges(Orv3dGraph *chart)
     check_z_range(chart);
 }
 
+/* The smallest and largest value of `w` over the nodes of the visible
+ * window that are usable in `w` and, when `also` is given, in `also` at the
+ * same node (each against its own hole value).  0, with *lo and *hi as they
+ * were, when there is none. */
+static int window_value_range(const Orv3dGraph *chart, const Orv3dWorkData *w,
+                              const Orv3dWorkData *also, double *lo, double *hi)
+{
+    int found = 0, i, j;
+
+    if (chart->count_x <= 0 || chart->count_y <= 0)
+        return 0;
+    for (i = chart->first_x; i <= chart->last_x; i++) {
+        const double *row = w->values[i], *other = also ? also->values[i] : NULL;
+        if (!row || (also && !other))
+            continue;
+        for (j = chart->first_y; j <= chart->last_y; j++) {
+            double v = row[j];
+            if (!usable(v, w->hole) || (also && !usable(other[j], also->hole)))
+                continue;
+            if (!found || v < *lo)
+                *lo = v;
+            if (!found || v > *hi)
+                *hi = v;
+            found = 1;
+        }
+    }
+    return found;
+}
+
 /* The z range of the surface values inside the window. */
 static void window_z_range(Orv3dGraph *chart)
 {
-    const Orv3dWorkData *w = &chart->surface_work;
     double lo = 0.0, hi = 1.0;
-    int found = 0, i, j;
 
-    if (chart->count_x > 0 && chart->count_y > 0) {
-        for (i = chart->first_x; i <= chart->last_x; i++) {
-            const double *row = w->values[i];
-            if (!row)
-                continue;
-            for (j = chart->first_y; j <= chart->last_y; j++) {
-                double v = row[j];
-                if (!usable(v, w->hole))
-                    continue;
-                if (!found || v < lo)
-                    lo = v;
-                if (!found || v > hi)
-                    hi = v;
-                found = 1;
-            }
-        }
-    }
-    if (!found) {
+    if (!window_value_range(chart, &chart->surface_work, NULL, &lo, &hi)) {
         Orv3dDebugPrintf(chart, "ORV/3d: Warning on XtNorv3dSurfaceData.\n");
         Orv3dDebugPrintf(chart, "        Viewing portion contains only holes.\n");
         /* The old range stays only when it is complete: a ZMIN without a
@@ -336,7 +351,7 @@ static void distribution_range(Orv3dGraph *chart)
 {
     const Orv3dWorkData *s = &chart->surface_work, *z = &chart->zone_work;
     double lo = 0.0, hi = 1.0;
-    int found = 0, i, j;
+    int found = 0;
 
     if (!z->valid || z->empty || !z->values) {
         lo = chart->data_zmin;
@@ -351,23 +366,8 @@ static void distribution_range(Orv3dGraph *chart)
         chart->distn_max = hi;
         return;
     }
-    if (chart->count_x > 0 && chart->count_y > 0 && z->nx == s->nx && z->ny == s->ny) {
-        for (i = chart->first_x; i <= chart->last_x; i++) {
-            const double *zrow = z->values[i], *srow = s->values[i];
-            if (!zrow || !srow)
-                continue;
-            for (j = chart->first_y; j <= chart->last_y; j++) {
-                double v = zrow[j];
-                if (!usable(v, z->hole) || !usable(srow[j], s->hole))
-                    continue;
-                if (!found || v < lo)
-                    lo = v;
-                if (!found || v > hi)
-                    hi = v;
-                found = 1;
-            }
-        }
-    }
+    if (z->nx == s->nx && z->ny == s->ny)
+        found = window_value_range(chart, z, s, &lo, &hi);
     if (!found) {
         Orv3dDebugPrintf(chart, "ORV/3d: Warning on XtNorv3dZoneData.\n");
         Orv3dDebugPrintf(chart, "        Viewing portion contains only holes.\n");

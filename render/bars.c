@@ -10,6 +10,7 @@
 #include "matrix.h"
 #include "nodes.h"
 #include "surface.h"
+#include "view.h"
 
 /* The two ring corners each side face joins. */
 static const int face_corners[4][2] = {{1, 2}, {2, 3}, {3, 0}, {0, 1}};
@@ -313,7 +314,6 @@ static int bar_outside(Orv3dGraph *g, const OrvBarRing r1, const OrvBarRing r2)
 {
     int scale = draw_procs.coordinate_scale > 0 ? draw_procs.coordinate_scale : 1;
     int64_t x0 = r1[0].x, x1 = x0, y0 = r1[0].y, y1 = y0;
-    const Orv3dBox *r = &g->graph_rect;
     int k;
     for (k = 0; k < 8; k++) {
         const Orv3dDevPoint *p = k < 4 ? &r1[k] : &r2[k - 4];
@@ -323,8 +323,7 @@ static int bar_outside(Orv3dGraph *g, const OrvBarRing r1, const OrvBarRing r2)
         if (p->y > y1) y1 = p->y;
     }
     x0 /= scale; x1 /= scale; y0 /= scale; y1 /= scale;
-    return x0 >= (int64_t)r->x + r->width || y0 >= (int64_t)r->y + r->height ||
-           x1 <= r->x || y1 <= r->y;
+    return box_outside_plot(g, x0, y0, x1 - x0, y1 - y0);
 }
 
 void draw_bar(Orv3dGraph *g, int i, int j, int code)

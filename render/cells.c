@@ -1,6 +1,7 @@
 /* Surface cells, hole walls, skirts, the base of a solid surface and the
  * one-colour mesh drawn as polylines. */
 #include "cells.h"
+#include "view.h"
 
 #include <stdint.h>
 #include <stdlib.h>
@@ -239,7 +240,6 @@ static int cell_outside(Orv3dGraph *g, const OrvCellPolygon *cell, int holes, in
 {
     int scale = draw_procs.coordinate_scale > 0 ? draw_procs.coordinate_scale : 1;
     int64_t x0 = cell->p[0].x, x1 = x0, y0 = cell->p[0].y, y1 = y0;
-    const Orv3dBox *r = &g->graph_rect;
     int k;
     for (k = 1; k < 4; k++) {
         x0 = imin(x0, cell->p[k].x); x1 = imax(x1, cell->p[k].x);
@@ -267,8 +267,7 @@ static int cell_outside(Orv3dGraph *g, const OrvCellPolygon *cell, int holes, in
             y0 = imin(y0, by0); y1 = imax(y1, by1);
         }
     }
-    return x0 >= (int64_t)r->x + r->width || y0 >= (int64_t)r->y + r->height ||
-           x1 <= r->x || y1 <= r->y;
+    return box_outside_plot(g, x0, y0, x1 - x0, y1 - y0);
 }
 
 void draw_surface_cell(Orv3dGraph *g, int i, int j, int code)

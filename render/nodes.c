@@ -6,6 +6,7 @@
 
 #include "graph.h"
 #include "matrix.h"
+#include "points.h"
 
 void (*node_cache_free_hook)(Orv3dGraph *g) = NULL;
 
@@ -15,6 +16,7 @@ void node_cache_free(Orv3dGraph *g)
         return;
     if (node_cache_free_hook)
         node_cache_free_hook(g);
+    free_point_order(g);
     if (g->node_cache) {
         OrvNode **row;
         for (row = g->node_cache; *row; row++)

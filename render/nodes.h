@@ -26,11 +26,11 @@ typedef struct OrvNode {
 int  node_cache_build(struct Orv3dGraph *g);
 /* (Re)projects every visible node into the existing cache. */
 void node_cache_project(struct Orv3dGraph *g);
-/* Frees the cache, the mesh visibility arrays and what the point and label
- * painters keep per node (through node_cache_free_hook). */
+/* Frees the cache, the mesh visibility arrays, the point painter's depth
+ * order and the chart labels' per-node lists (through node_cache_free_hook). */
 void node_cache_free(struct Orv3dGraph *g);
-/* Called by node_cache_free for the per-node lists of the point painter and
- * the chart labels; null when nothing else keeps such lists. */
+/* Called by node_cache_free for the chart labels' per-node lists; null
+ * while no label placement has run. */
 extern void (*node_cache_free_hook)(struct Orv3dGraph *g);
 
 /* The cached node (x index i, y index j) of grid data, or point j of series

@@ -17,28 +17,7 @@
 
 void *(*points_alloc)(size_t size) = malloc;
 
-/* ---- the point order list lives with the node cache ---- */
-
-static void (*chained_free_hook)(Orv3dGraph *g) = NULL;
-static int hook_installed = 0;
-
-static void free_with_node_cache(Orv3dGraph *g)
-{
-    free_point_order(g);
-    if (chained_free_hook)
-        chained_free_hook(g);
-}
-
-static void install_free_hook(void)
-{
-    if (hook_installed)
-        return;
-    hook_installed = 1;
-    if (node_cache_free_hook != free_with_node_cache) {
-        chained_free_hook = node_cache_free_hook;
-        node_cache_free_hook = free_with_node_cache;
-    }
-}
+/* ---- the point order list lives with the node cache (node_cache_free) ---- */
 
 void free_point_order(Orv3dGraph *g)
 {
@@ -132,10 +111,7 @@ void draw_scatter_node(Orv3dGraph *g, int i, int j, int code)
         int64_t y0 = node->y < foot[1] ? node->y : foot[1];
         int64_t x1 = node->x < foot[0] ? foot[0] : node->x;
         int64_t y1 = node->y < foot[1] ? foot[1] : node->y;
-        int64_t bx = x0 / scale, by = y0 / scale, bw = (x1 - x0) / scale, bh = (y1 - y0) / scale;
-        const Orv3dBox *r = &g->graph_rect;
-        if (bx >= (int64_t)r->x + r->width || by >= (int64_t)r->y + r->height ||
-            bx + bw <= r->x || by + bh <= r->y)
+        if (box_outside_plot(g, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale))
             return;
     }
     draw_marker(g, point_series_style(g, 0), node, w->xgrid[i], w->ygrid[j]);
@@ -168,7 +144,6 @@ void points_depth_sort(Orv3dGraph *g, long count)
 
     if (g->point_order || !is_point_data(w) || count < 0)
         return;
-    install_free_hook();
     if ((unsigned long)count + 1 > SIZE_MAX / sizeof *list)
         list = NULL;
     else

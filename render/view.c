@@ -42,6 +42,13 @@ void view_target_rect(const Orv3dGraph *g, int *x, int *y, int *w, int *h)
     *x = bx; *y = by; *w = bw; *h = bh;
 }
 
+int box_outside_plot(const Orv3dGraph *g, int64_t x, int64_t y, int64_t w, int64_t h)
+{
+    const Orv3dBox *r = &g->graph_rect;
+    return x >= (int64_t)r->x + r->width || y >= (int64_t)r->y + r->height ||
+           x + w <= r->x || y + h <= r->y;
+}
+
 static int coordinate_scale(const Orv3dGraph *g)
 {
     int f = g->driver ? g->driver->coordinate_scale : 1;

@@ -8,6 +8,8 @@
 #ifndef ORV3D_VIEW_H
 #define ORV3D_VIEW_H
 
+#include <stdint.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -55,6 +57,12 @@ void compute_eye_point(struct Orv3dGraph *g);
 
 /* The target rectangle of the fit: the plot rectangle inside its border. */
 void view_target_rect(const struct Orv3dGraph *g, int *x, int *y, int *w, int *h);
+
+/* The cull of a zoomed or translated view: 1 when the device box {x, y,
+ * width, height}, already divided by the coordinate scale, lies wholly
+ * outside the plot rectangle (x >= rect x + width, y >= rect y + height,
+ * x + width <= rect x or y + height <= rect y). */
+int  box_outside_plot(const struct Orv3dGraph *g, int64_t x, int64_t y, int64_t w, int64_t h);
 
 #ifdef __cplusplus
 }
