@@ -16,7 +16,12 @@
 #include "palette.h"
 #include "textbox.h"
 #include "update.h"
-#include "seams.h"
+#include "layout.h"
+#include "labels.h"
+#include "levels.h"
+#include "contour.h"
+#include "plotarea.h"
+#include "legend.h"
 #include "window.h"
 
 #define AREA_COUNT 4
