@@ -385,7 +385,12 @@ Orv3dGraph *Orv3dCreate(void)
     chart->driver_font.handle = NULL;
 
     live_charts++;
-    orv3d_register_chart(chart);
+    if (!orv3d_register_chart(chart)) {
+        /* A chart the registry does not know would keep showing a data set
+         * after it is freed: creation fails instead. */
+        Orv3dDestroy(chart);
+        return NULL;
+    }
     return chart;
 }
 

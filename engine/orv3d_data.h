@@ -5,6 +5,8 @@
 #ifndef ORV3D_DATA_H
 #define ORV3D_DATA_H
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -104,8 +106,11 @@ double Orv3dZInterpolate(struct Orv3dGraph *chart, double x, double y);
 
 /* Chart registry: charts enter themselves when created and leave when
    destroyed, so that freeing a data set a chart still shows clears the
-   chart's reference and working copy. */
-void orv3d_register_chart(struct Orv3dGraph *chart);
+   chart's reference and working copy.  Registering gives 0 when the list
+   cannot grow; the chart must not be used then.  The list grows through
+   orv3d_registry_realloc, which tests may replace. */
+int  orv3d_register_chart(struct Orv3dGraph *chart);
+extern void *(*orv3d_registry_realloc)(void *block, size_t size);
 void orv3d_unregister_chart(struct Orv3dGraph *chart);
 void orv3d_forget_data_set(const Orv3dData *data);
 

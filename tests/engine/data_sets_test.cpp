@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
+#include <cstdlib>
 
 #include "graph.h"
 #include "orv3d.h"
@@ -394,3 +396,44 @@ TEST_F(ChartShowingData, DestroyedChartsAreNotVisited)
 }
 
 }  // namespace
+
+namespace {
+void *refuse_growth(void *, size_t) { return nullptr; }
+}
+
+// A chart the registry cannot hold would keep pointing at a freed data set:
+// its creation fails and leaves no chart behind.
+TEST(ChartRegistry, CreationFailsWhenTheRegistryCannotGrow)
+{
+    std::vector<Orv3dGraph *> charts;
+    // Fill the registry up to a growth step (it grows from 8 by doubling).
+    while (true) {
+        Orv3dGraph *g = Orv3dCreate();
+        ASSERT_NE(nullptr, g);
+        charts.push_back(g);
+        int n = orv3d_live_chart_count();
+        if (n >= 8 && (n & (n - 1)) == 0)
+            break;
+    }
+    int live = orv3d_live_chart_count();
+    orv3d_registry_realloc = refuse_growth;
+    Orv3dGraph *refused = Orv3dCreate();
+    orv3d_registry_realloc = realloc;
+    EXPECT_EQ(nullptr, refused);
+    EXPECT_EQ(live, orv3d_live_chart_count());
+
+    // With growth allowed again, a new chart is registered: freeing the data
+    // it shows clears it.
+    Orv3dGraph *g = Orv3dCreate();
+    ASSERT_NE(nullptr, g);
+    Orv3dData *d = Orv3dMakeGridData(2, 2, -999.0, 1.0, 1.0, 0.0, 0.0, 1);
+    ASSERT_NE(nullptr, d);
+    Orv3dSetValues(g, SURFACE_DATA, d, 0);
+    EXPECT_EQ(d, g->SURFACE_DATA);
+    Orv3dFreeData(d, 1);
+    EXPECT_EQ(nullptr, g->SURFACE_DATA);
+    EXPECT_EQ(0, g->surface_work.valid);
+    Orv3dDestroy(g);
+    for (Orv3dGraph *c : charts)
+        Orv3dDestroy(c);
+}
