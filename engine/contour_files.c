@@ -47,36 +47,3 @@ int read_file_line(FILE *f, char *line)
         ;
     return -1;
 }
-
-FILE *open_beside(const char *path, char *temp, size_t size)
-{
-    int n;
-    FILE *f;
-
-    if (!path)
-        return NULL;
-    n = snprintf(temp, size, "%s.new%lu", path, (unsigned long)GetCurrentProcessId());
-    if (n < 0 || (size_t)n >= size)
-        return NULL;
-    f = fopen(temp, "w");
-    return f;
-}
-
-int commit_beside(FILE *f, const char *temp, const char *path)
-{
-    int ok = !ferror(f);
-    if (fclose(f) != 0)
-        ok = 0;
-    if (ok && !MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
-        ok = 0;
-    if (!ok)
-        remove(temp);
-    return ok;
-}
-
-void abandon_beside(FILE *f, const char *temp)
-{
-    if (f)
-        fclose(f);
-    remove(temp);
-}

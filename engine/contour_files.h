@@ -6,6 +6,7 @@
 #ifndef ORV3D_CONTOUR_FILES_H
 #define ORV3D_CONTOUR_FILES_H
 
+#include "beside.h"
 #include <stdio.h>
 #include <stddef.h>
 
@@ -30,14 +31,6 @@ void file_message(char *buffer, size_t size, const char *format, ...)
  * line longer than ORV3D_FILE_LINE_MAX (the rest of it is skipped). */
 int read_file_line(FILE *f, char *line);
 
-/* Opens a temporary file beside path for writing; its name goes into temp
- * (size bytes).  Null when the name does not fit or the file cannot be made. */
-FILE *open_beside(const char *path, char *temp, size_t size);
-/* Closes the temporary file and moves it over path: 1 on success; on
- * failure 0 and the temporary file is removed, path untouched. */
-int commit_beside(FILE *f, const char *temp, const char *path);
-/* Closes and removes the temporary file. */
-void abandon_beside(FILE *f, const char *temp);
 
 #ifdef __cplusplus
 }

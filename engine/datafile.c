@@ -13,6 +13,7 @@
  * the start of a line, or after a token and a single blank, as the blank
  * counter below decides.
  */
+#include "beside.h"
 #include "datafile.h"
 #include "messages.h"
 #include "util.h"
@@ -470,43 +471,13 @@ static void put_data(Writer *w, const Orv3dData *data)
     }
 }
 
-/* Creates a new file beside path for writing (text mode); its name goes
-   into tmp.  None when no name is free or the place is not writable. */
-static FILE *open_beside(const char *path, char *tmp, size_t size)
-{
-    int attempt;
-
-    for (attempt = 0; attempt < 100; attempt++) {
-        int fd;
-        FILE *fp;
-        if (snprintf(tmp, size, "%s.~%02d", path, attempt) >= (int)size)
-            return NULL;
-        fd = _open(tmp, _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return NULL;
-        }
-        fp = _fdopen(fd, "wt");
-        if (!fp) {
-            _close(fd);
-            remove(tmp);
-            return NULL;
-        }
-        return fp;
-    }
-    return NULL;
-}
-
 int Orv3dWriteData(const Orv3dData *data, const char *filename, char *message)
 {
     char reason[ORV3D_DATA_MESSAGE_SIZE];
     char target[ORV3D_PATH_SIZE];
     char tmp[ORV3D_PATH_SIZE + 8];
     const char *path;
-    DWORD attributes;
     Writer w;
-    int closed;
 
     if (!data) {
         deliver(message, "Data set is NULL");
@@ -527,13 +498,6 @@ int Orv3dWriteData(const Orv3dData *data, const char *filename, char *message)
     }
     snprintf(target, sizeof target, "%s", path);
 
-    /* A read-only file or a folder is not replaced. */
-    attributes = GetFileAttributesA(target);
-    if (attributes != INVALID_FILE_ATTRIBUTES
-        && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        deliver(message, "Unable to write to %s", filename);
-        return 0;
-    }
     w.fp = open_beside(target, tmp, sizeof tmp);
     if (!w.fp) {
         deliver(message, "Unable to write to %s", filename);
@@ -541,12 +505,12 @@ int Orv3dWriteData(const Orv3dData *data, const char *filename, char *message)
     }
     w.failed = 0;
     put_data(&w, data);
-    if (fflush(w.fp) != 0 || ferror(w.fp))
-        w.failed = 1;
-    closed = fclose(w.fp) == 0;
-    if (w.failed || !closed
-        || !MoveFileExA(tmp, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        remove(tmp);
+    if (w.failed) {
+        abandon_beside(w.fp, tmp);
+        deliver(message, "Unable to write to %s", filename);
+        return 0;
+    }
+    if (!commit_beside(w.fp, tmp, target)) {
         deliver(message, "Unable to write to %s", filename);
         return 0;
     }

@@ -1,6 +1,7 @@
 // The contour-levels file: what the reader accepts and refuses, with its
 // messages, and write-then-read round trips.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cmath>
 #include <cstdio>
@@ -148,6 +149,29 @@ TEST(LevelsFileWrite, UnwritablePlaceIsReported)
     char msg[256] = "";
     EXPECT_EQ(0, write_dist_table(&t, "no_such_dir/x.lvl", msg, sizeof msg));
     EXPECT_STREQ("Unable to write to no_such_dir/x.lvl", msg);
+}
+
+// A read-only file and a folder are never replaced, and no temporary file
+// is left beside them.
+TEST(LevelsFileWrite, ReadOnlyFileAndFolderAreKept)
+{
+    double v[] = {1.0};
+    OrvDistTable t = {1, v};
+    char msg[256] = "";
+    std::string path = temp_name("ro");
+    write_text(path, "old\n");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(0, write_dist_table(&t, path.c_str(), msg, sizeof msg));
+    EXPECT_EQ("Unable to write to " + path, std::string(msg));
+    EXPECT_EQ("old\n", read_text(path));
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::remove(path.c_str());
+
+    std::string folder = temp_name("dir");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    EXPECT_EQ(0, write_dist_table(&t, folder.c_str(), msg, sizeof msg));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((folder + ".~00").c_str()));
+    RemoveDirectoryA(folder.c_str());
 }
 
 } // namespace
