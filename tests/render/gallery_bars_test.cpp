@@ -10,58 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "dib_section.h"
-#include "drawops.h"
-#include "graph.h"
+#include "gallery_fixture.h"
 #include "labels.h"
-#include "orv3d.h"
-#include "orv3d_data.h"
-#include "datafile.h"
-#include "paint.h"
 
 namespace {
 
-const int W = 480, H = 360;
-const DWORD kUnpainted = 0x00FF00FF;
-
-std::string sample(const char *name)
-{
-    return std::string(PLEXA_SOURCE_DIR) + "/examples/data/" + name;
-}
-
-struct BarsGallery : ::testing::Test {
-    DibSection dib{W, H, kUnpainted};
-    Orv3dGraph *chart = nullptr;
-    Orv3dData *data = nullptr;
-    Orv3dData *extra = nullptr;
-
-    void SetUp() override
-    {
-        chart = Orv3dCreate();
-        ASSERT_NE(chart, nullptr);
-        chart->WIDTH = W;
-        chart->HEIGHT = H;
-        orv3d_prepare_dc(chart, dib.dc());
-        chart->memory_dc = dib.dc();
-        chart->memory_bitmap = dib.bitmap();
-    }
-    void TearDown() override
-    {
-        chart->memory_dc = nullptr;
-        chart->memory_bitmap = nullptr;
-        orv3d_free_driver_state(chart);
-        chart->dc = nullptr;
-        Orv3dDestroy(chart);
-        Orv3dFreeData(data, 1);
-        Orv3dFreeData(extra, 1);
-    }
-    void read(const char *name)
-    {
-        char message[256] = "";
-        data = Orv3dReadData(sample(name).c_str(), message);
-        ASSERT_NE(data, nullptr) << message;
-        Orv3dSetValues(chart, SURFACE_DATA, data, 0);
-    }
+struct BarsGallery : GalleryTest {
     // 5 x 4 grid with values on both sides of 0.
     void small_grid()
     {
@@ -72,30 +26,7 @@ struct BarsGallery : ::testing::Test {
                 data->grid.values[i][j] = (i - 2) * 1.5 + (j - 1.5) * 0.8;
         Orv3dSetValues(chart, SURFACE_DATA, data, 0);
     }
-    void title(const char *text)
-    {
-        char *lines[2] = {const_cast<char *>(text), nullptr};
-        Orv3dSetValues(chart, HEADER_STRINGS, lines, 0);
-    }
-    // Paints, saves NAME.bmp and counts painted pixels in the plot rectangle.
-    void paint(const char *name)
-    {
-        draw_chart(chart, ORV3D_CHANGE_ALL);
-        GdiFlush();
-        dib.save_bmp(std::string(name) + ".bmp");
-        Orv3dBox r = chart->graph_rect;
-        ASSERT_GT(r.width, 0);
-        ASSERT_GT(r.height, 0);
-        DWORD bg = dib.raw(r.x + 1, r.y + 1);
-        int painted = 0;
-        for (int y = r.y; y < r.y + r.height && y < H; y++)
-            for (int x = r.x; x < r.x + r.width && x < W; x++) {
-                DWORD p = dib.raw(x, y);
-                if (p != kUnpainted && p != bg)
-                    painted++;
-            }
-        EXPECT_GT(painted, 50) << name;
-    }
+    void paint(const char *name) { paint_and_check(std::string(name) + ".bmp", 1, 1); }
 };
 
 Orv3dSeriesStyle style(int pattern, int color, int width, int symbol, int symbol_color, int size)

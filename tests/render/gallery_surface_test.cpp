@@ -9,96 +9,23 @@
 
 #include <string>
 
-#include "dib_section.h"
-#include "drawops.h"
-#include "graph.h"
-#include "orv3d.h"
-#include "orv3d_data.h"
-#include "datafile.h"
-#include "paint.h"
+#include "gallery_fixture.h"
 
 namespace {
 
-const int W = 480, H = 360;
-const DWORD kUnpainted = 0x00FF00FF;
-
-std::string sample(const char *name)
-{
-    return std::string(PLEXA_SOURCE_DIR) + "/examples/data/" + name;
-}
-
-struct SurfaceGallery : ::testing::Test {
-    DibSection dib{W, H, kUnpainted};
-    Orv3dGraph *chart = nullptr;
-    Orv3dData *data = nullptr;
-    Orv3dData *zones = nullptr;
-
-    void SetUp() override
-    {
-        chart = Orv3dCreate();
-        ASSERT_NE(chart, nullptr);
-        chart->WIDTH = W;
-        chart->HEIGHT = H;
-        orv3d_prepare_dc(chart, dib.dc());
-        chart->memory_dc = dib.dc();
-        chart->memory_bitmap = dib.bitmap();
-    }
-    void TearDown() override
-    {
-        chart->memory_dc = nullptr;
-        chart->memory_bitmap = nullptr;
-        orv3d_free_driver_state(chart);
-        chart->dc = nullptr;
-        Orv3dDestroy(chart);
-        Orv3dFreeData(data, 1);
-        Orv3dFreeData(zones, 1);
-    }
-    void read(const char *name)
-    {
-        char message[256] = "";
-        data = Orv3dReadData(sample(name).c_str(), message);
-        ASSERT_NE(data, nullptr) << message;
-        Orv3dSetValues(chart, SURFACE_DATA, data, 0);
-    }
+struct SurfaceGallery : GalleryTest {
     // Zone values over the hill's 21 x 21 grid: a tilted plane.
     void zone_plane()
     {
-        zones = Orv3dMakeGridData(21, 21, 1e308, 0.3, 0.3, -3.0, -3.0, 1);
-        ASSERT_NE(zones, nullptr);
+        extra = Orv3dMakeGridData(21, 21, 1e308, 0.3, 0.3, -3.0, -3.0, 1);
+        ASSERT_NE(extra, nullptr);
         for (int i = 0; i < 21; i++)
             for (int j = 0; j < 21; j++)
-                zones->grid.values[i][j] = i * 0.5 - j * 0.25;
-        Orv3dSetValues(chart, ZONE_DATA, zones, 0);
-    }
-    void title(const char *text)
-    {
-        char *lines[2] = {const_cast<char *>(text), nullptr};
-        Orv3dSetValues(chart, HEADER_STRINGS, lines, 0);
-    }
-    void footer(const char *text)
-    {
-        char *lines[2] = {const_cast<char *>(text), nullptr};
-        Orv3dSetValues(chart, FOOTER_STRINGS, lines, 0);
+                extra->grid.values[i][j] = i * 0.5 - j * 0.25;
+        Orv3dSetValues(chart, ZONE_DATA, extra, 0);
     }
     void flat() { Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 0, 0); }
-    void paint(const char *name)
-    {
-        draw_chart(chart, ORV3D_CHANGE_ALL);
-        GdiFlush();
-        dib.save_bmp(std::string("gal_surf_") + name + ".bmp");
-        Orv3dBox r = chart->graph_rect;
-        ASSERT_GT(r.width, 0);
-        ASSERT_GT(r.height, 0);
-        DWORD bg = dib.raw(r.x + r.width / 2, r.y + 2);
-        int painted = 0;
-        for (int y = r.y; y < r.y + r.height && y < H; y++)
-            for (int x = r.x; x < r.x + r.width && x < W; x++) {
-                DWORD p = dib.raw(x, y);
-                if (p != kUnpainted && p != bg)
-                    painted++;
-            }
-        EXPECT_GT(painted, 50) << name;
-    }
+    void paint(const char *name) { paint_and_check(std::string("gal_surf_") + name + ".bmp", kPlotMiddle, 2); }
 };
 
 }  // namespace
@@ -146,14 +73,14 @@ TEST_F(SurfaceGallery, IrgridMesh)
     paint("irgrid_mesh");
 }
 
-// ---- zones and contours in 3-D --------------------------------------------------------
+// ---- extra and contours in 3-D --------------------------------------------------------
 
 TEST_F(SurfaceGallery, HillShadedZonesContours)
 {
     read("hill.dat");
-    title("Shaded zones, contours");
+    title("Shaded extra, contours");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("hill_zones_contours");
+    paint("hill_extra_contours");
 }
 
 TEST_F(SurfaceGallery, HillShadedZonesCells)
@@ -161,7 +88,7 @@ TEST_F(SurfaceGallery, HillShadedZonesCells)
     read("hill.dat");
     title("Zones by cells");
     Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 1, DRAW_ZONES, 1, ZONE_METHOD, 1, 0);
-    paint("hill_zones_cells");
+    paint("hill_extra_cells");
 }
 
 TEST_F(SurfaceGallery, HillMeshZones)
@@ -169,24 +96,24 @@ TEST_F(SurfaceGallery, HillMeshZones)
     read("hill.dat");
     title("Mesh in zone colours");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, DRAW_ZONES, 1, 0);
-    paint("hill_mesh_zones");
+    paint("hill_mesh_extra");
 }
 
 TEST_F(SurfaceGallery, HolesShadedZones)
 {
     read("holes.dat");
-    title("Holes, zones");
+    title("Holes, extra");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, DRAW_ZONES, 1, DRAW_CONTOURS, 1,
                    SOLID_SURFACE, 1, 0);
-    paint("holes_zones");
+    paint("holes_extra");
 }
 
 TEST_F(SurfaceGallery, IrgridShadedZones)
 {
     read("irgrid.dat");
-    title("Irregular grid, zones");
+    title("Irregular grid, extra");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("irgrid_zones");
+    paint("irgrid_extra");
 }
 
 TEST_F(SurfaceGallery, HillZoneData)
@@ -203,16 +130,16 @@ TEST_F(SurfaceGallery, HillZoneData)
 TEST_F(SurfaceGallery, HillFlatZonesContours)
 {
     read("hill.dat");
-    title("Flat zones and contours");
+    title("Flat extra and contours");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("hill_flat_zones");
+    paint("hill_flat_extra");
 }
 
 TEST_F(SurfaceGallery, HillFlatZonesCells)
 {
     read("hill.dat");
-    title("Flat zones by cells");
+    title("Flat extra by cells");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, ZONE_METHOD, 1, 0);
     paint("hill_flat_cells");
@@ -230,10 +157,10 @@ TEST_F(SurfaceGallery, HillFlatContoursOnly)
 TEST_F(SurfaceGallery, HolesFlatZones)
 {
     read("holes.dat");
-    title("Holes, flat zones");
+    title("Holes, flat extra");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("holes_flat_zones");
+    paint("holes_flat_extra");
 }
 
 TEST_F(SurfaceGallery, IrgridFlatZones)
@@ -242,7 +169,7 @@ TEST_F(SurfaceGallery, IrgridFlatZones)
     title("Irregular grid, flat");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("irgrid_flat_zones");
+    paint("irgrid_flat_extra");
 }
 
 TEST_F(SurfaceGallery, IrgridFlatCells)
@@ -258,7 +185,7 @@ TEST_F(SurfaceGallery, HillFlatZoneData)
 {
     read("hill.dat");
     zone_plane();
-    title("Flat zones of other data");
+    title("Flat extra of other data");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
     paint("hill_flat_zone_data");
@@ -285,7 +212,7 @@ TEST_F(SurfaceGallery, HillProjectCeiling)
 TEST_F(SurfaceGallery, HolesProjectBoth)
 {
     read("holes.dat");
-    title("Floor zones, ceiling lines");
+    title("Floor extra, ceiling lines");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, PROJECT_ZMIN, 2, PROJECT_ZMAX, 1, 0);
     paint("holes_project_both");
 }
@@ -345,7 +272,7 @@ TEST_F(SurfaceGallery, LegendMeshZones)
     title("Zone-mesh legend");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, DRAW_ZONES, 1, LEGEND_SHOW, 1,
                    LEGEND_ANCHOR, 1, 0);
-    paint("legend_mesh_zones");
+    paint("legend_mesh_extra");
 }
 
 TEST_F(SurfaceGallery, TitlesBordersColours)
@@ -378,7 +305,7 @@ TEST_F(SurfaceGallery, BorderStylesEtchedFrame)
 TEST_F(SurfaceGallery, HillTopViewShadedZones)
 {
     read("hill.dat");
-    title("Top view, shaded zones");
+    title("Top view, shaded extra");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, DRAW_ZONES, 1, XROTATION, 90.0,
                    ZROTATION, 0.0, 0);
     paint("hill_top_view");
@@ -396,7 +323,7 @@ TEST_F(SurfaceGallery, IrgridSideViewMesh)
 TEST_F(SurfaceGallery, LegendFromFloorZonesTitled)
 {
     read("hill.dat");
-    title("Mesh, floor zones, legend title");
+    title("Mesh, floor extra, legend title");
     char *t = const_cast<char *>("Height");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, PROJECT_ZMIN, 2, LEGEND_STYLE, 1,
                    LEGEND_TITLE, t, LEGEND_BACKGROUND_COLOR, 0xE0FFFFL, LEGEND_BORDER, 1,
@@ -452,7 +379,7 @@ TEST_F(SurfaceGallery, HillMeshZoneData)
 {
     read("hill.dat");
     zone_plane();
-    title("Mesh zones of other data");
+    title("Mesh extra of other data");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, DRAW_ZONES, 1, ZONE_METHOD, 1,
                    PROJECT_ZMAX, 2, XROTATION, 30.0, 0);
     paint("hill_mesh_zone_data");
@@ -461,7 +388,7 @@ TEST_F(SurfaceGallery, HillMeshZoneData)
 TEST_F(SurfaceGallery, IrgridSolidCeilingZones)
 {
     read("irgrid.dat");
-    title("Solid, ceiling zones");
+    title("Solid, ceiling extra");
     Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 1, SOLID_SURFACE, 1, PROJECT_ZMAX, 3,
                    XROTATION, 60.0, ZROTATION, 120.0, 0);
     paint("irgrid_solid_ceiling");
@@ -513,7 +440,7 @@ TEST_F(SurfaceGallery, HolesMeshZones)
     title("Holes, mesh in zone colours");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, DRAW_ZONES, 1, XROTATION, 70.0,
                    ZROTATION, 20.0, 0);
-    paint("holes_mesh_zones");
+    paint("holes_mesh_extra");
 }
 
 TEST_F(SurfaceGallery, HolesShadedContoursNoZones)

@@ -1,0 +1,96 @@
+// gallery_fixture.h -- a chart painted whole through the chart paint into a
+// 480 x 360 DIB section, written as a BMP file into the build folder for
+// looking at. A gallery case only checks that something was painted inside
+// the plot rectangle.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "datafile.h"
+#include "dib_section.h"
+#include "drawops.h"
+#include "graph.h"
+#include "orv3d.h"
+#include "orv3d_data.h"
+#include "paint.h"
+
+class GalleryTest : public ::testing::Test {
+protected:
+    static const int W = 480, H = 360;
+    static const DWORD kUnpainted = 0x00FF00FF;
+
+    DibSection dib{W, H, kUnpainted};
+    Orv3dGraph *chart = nullptr;
+    Orv3dData *data = nullptr;    // the surface data
+    Orv3dData *extra = nullptr;   // a second data set (zones), freed with the chart
+
+    static std::string sample(const char *name)
+    {
+        return std::string(PLEXA_SOURCE_DIR) + "/examples/data/" + name;
+    }
+
+    void SetUp() override
+    {
+        chart = Orv3dCreate();
+        ASSERT_NE(chart, nullptr);
+        chart->WIDTH = W;
+        chart->HEIGHT = H;
+        orv3d_prepare_dc(chart, dib.dc());
+        chart->memory_dc = dib.dc();
+        chart->memory_bitmap = dib.bitmap();
+    }
+    void TearDown() override
+    {
+        chart->memory_dc = nullptr;
+        chart->memory_bitmap = nullptr;
+        orv3d_free_driver_state(chart);
+        chart->dc = nullptr;
+        Orv3dDestroy(chart);
+        Orv3dFreeData(data, 1);
+        Orv3dFreeData(extra, 1);
+    }
+    void read(const char *name)
+    {
+        char message[256] = "";
+        data = Orv3dReadData(sample(name).c_str(), message);
+        ASSERT_NE(data, nullptr) << message;
+        Orv3dSetValues(chart, SURFACE_DATA, data, 0);
+    }
+    void title(const char *text)
+    {
+        char *lines[2] = {const_cast<char *>(text), nullptr};
+        Orv3dSetValues(chart, HEADER_STRINGS, lines, 0);
+    }
+    void footer(const char *text)
+    {
+        char *lines[2] = {const_cast<char *>(text), nullptr};
+        Orv3dSetValues(chart, FOOTER_STRINGS, lines, 0);
+    }
+    // Paints, saves FILE and checks that more than 50 pixels inside the plot
+    // rectangle differ from both the unpainted colour and the plot's own
+    // background, sampled at (dx, dy) from the plot's corner (dx kPlotMiddle:
+    // half the plot's width).
+    static const int kPlotMiddle = -1;
+    void paint_and_check(const std::string &file, int dx, int dy)
+    {
+        draw_chart(chart, ORV3D_CHANGE_ALL);
+        GdiFlush();
+        dib.save_bmp(file);
+        Orv3dBox r = chart->graph_rect;
+        ASSERT_GT(r.width, 0);
+        ASSERT_GT(r.height, 0);
+        DWORD bg = dib.raw(r.x + (dx == kPlotMiddle ? r.width / 2 : dx), r.y + dy);
+        int painted = 0;
+        for (int y = r.y; y < r.y + r.height && y < H; y++)
+            for (int x = r.x; x < r.x + r.width && x < W; x++) {
+                DWORD p = dib.raw(x, y);
+                if (p != kUnpainted && p != bg)
+                    painted++;
+            }
+        EXPECT_GT(painted, 50) << file;
+    }
+};
