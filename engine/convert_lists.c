@@ -279,13 +279,7 @@ static void free_value_label(void *item)
 
 void orv_free_value_label_list(void *list)
 {
-    void **items = (void **)list;
-    int i;
-    if (!items)
-        return;
-    for (i = 0; items[i]; i++)
-        free_value_label(items[i]);
-    free(items);
+    free_value_labels((Orv3dValueLabel **)list);
 }
 
 static void *read_value_label(OrvLexer *lexer)
@@ -339,13 +333,7 @@ int orv_value_labels_to_text(char **out, const void *value)
 
 void orv_free_cell_color_list(void *list)
 {
-    void **items = (void **)list;
-    int i;
-    if (!items)
-        return;
-    for (i = 0; items[i]; i++)
-        free(items[i]);
-    free(items);
+    free_pointer_list((void **)list);
 }
 
 static void *read_cell_color(OrvLexer *lexer)
