@@ -8,7 +8,7 @@ export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-BASE_PACKAGES="mingw-w64 wine wine32:i386 wine64 xvfb xauth libwine-dev wine64-tools fonts-liberation googletest cmake ninja-build libz-mingw-w64-dev hershey-fonts-data"
+BASE_PACKAGES="mingw-w64 wine wine32:i386 wine64 xvfb xauth libwine-dev wine64-tools python3 fonts-liberation googletest cmake ninja-build libz-mingw-w64-dev hershey-fonts-data"
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -11,20 +11,128 @@ DEPS_PREFIX=${DEPS_PREFIX:-$DEPS_DIR/prefix}
 DEPS_PACKAGES="dpkg-dev nasm libz-mingw-w64-dev"
 DEPS_SRC_LIST=/etc/apt/sources.list.d/plexa-deb-src.sources
 
-# enable_deb_src: a deb-src entry for Debian's main archive (once).
+# apt_deb_entries ROOT: the package sources configured under ROOT (/etc/apt),
+# one line each, tab-separated, from both the one-line (*.list) and the deb822
+# (*.sources) forms; disabled entries are left out:
+#   deb     URI SUITE COMPONENTS SIGNED-BY      (SIGNED-BY may be empty)
+#   deb-src URI SUITE
+apt_deb_entries() {
+  local root=${1:-/etc/apt} files=() f
+  [ -f "$root/sources.list" ] && files+=("$root/sources.list")
+  for f in "$root"/sources.list.d/*.list "$root"/sources.list.d/*.sources; do
+    [ -f "$f" ] && files+=("$f")
+  done
+  [ ${#files[@]} -eq 0 ] && return 0
+  awk -v OFS='\t' '
+    function flush(   i, j, nt, nu, ns, t, u, s) {
+      if (types != "" && enabled != "no") {
+        nt = split(types, t, " "); nu = split(uris, u, " "); ns = split(suites, s, " ")
+        for (i = 1; i <= nt; i++) for (j = 1; j <= nu; j++) for (k = 1; k <= ns; k++) {
+          if (t[i] == "deb") print "deb", u[j], s[k], comps, signed
+          else if (t[i] == "deb-src") print "deb-src", u[j], s[k]
+        }
+      }
+      types = uris = suites = comps = signed = enabled = ""
+    }
+    FNR == 1 { flush(); deb822 = (FILENAME ~ /\.sources$/) }
+    deb822 {
+      if ($0 ~ /^[ \t]*$/) { flush(); next }
+      if ($0 ~ /^#/ || $0 ~ /^[ \t]/) next
+      key = tolower($1); sub(/:$/, "", key)
+      val = $0; sub(/^[^:]*:[ \t]*/, "", val); sub(/[ \t]+$/, "", val)
+      if (key == "types") types = val
+      else if (key == "uris") uris = val
+      else if (key == "suites") suites = val
+      else if (key == "components") comps = val
+      else if (key == "signed-by") signed = val
+      else if (key == "enabled") enabled = tolower(val)
+      next
+    }
+    {
+      line = $0; sub(/#.*/, "", line)
+      n = split(line, w, " ")
+      if (n < 3 || (w[1] != "deb" && w[1] != "deb-src")) next
+      i = 2; signed = ""
+      if (w[2] ~ /^\[/) {
+        for (; i <= n; i++) {
+          if (w[i] ~ /^\[?signed-by=/) { signed = w[i]; sub(/^\[?signed-by=/, "", signed); sub(/\]$/, "", signed) }
+          if (w[i] ~ /\]$/) { i++; break }
+        }
+      }
+      if (i + 1 > n) next
+      comps = ""
+      for (j = i + 2; j <= n; j++) comps = comps (comps == "" ? "" : " ") w[j]
+      if (w[1] == "deb") print "deb", w[i], w[i + 1], comps, signed
+      else print "deb-src", w[i], w[i + 1]
+      signed = ""
+    }
+    END { flush() }
+  ' "${files[@]}"
+}
+
+# deb_src_needed ROOT CODENAME [SKIP_FILE]: a deb822 text of deb-src entries for
+# the release's main suites (CODENAME and CODENAME-updates) that the machine
+# fetches binaries from but has no source entry for; empty
+# when every such suite already has one. Entries in SKIP_FILE do not count as
+# present (it is the file this text is written to).
+deb_src_needed() {
+  local root=$1 codename=$2 skip=${3:-}
+  local tmp
+  tmp=$(mktemp -d)
+  if [ -n "$skip" ] && [ -f "$skip" ]; then
+    mkdir -p "$tmp/sources.list.d"
+    [ -f "$root/sources.list" ] && cp "$root/sources.list" "$tmp/"
+    for f in "$root"/sources.list.d/*.list "$root"/sources.list.d/*.sources; do
+      [ -f "$f" ] && [ "$(readlink -f "$f")" != "$(readlink -f "$skip")" ] && cp "$f" "$tmp/sources.list.d/"
+    done
+    root=$tmp
+  fi
+  apt_deb_entries "$root" | awk -F '\t' -v code="$codename" '
+    $1 == "deb-src" { have[$2 "|" $3] = 1; next }
+    $1 == "deb" && ($3 == code || $3 == code "-updates") && (" " $4 " ") ~ / main / {
+      key = $2 "|" $3
+      if (key in seen) next
+      seen[key] = 1; order[++n] = key; signed[key] = $5
+    }
+    END {
+      for (i = 1; i <= n; i++) {
+        key = order[i]
+        if (key in have) continue
+        split(key, p, "|")
+        if (out++) print ""
+        print "Types: deb-src"
+        print "URIs: " p[1]
+        print "Suites: " p[2]
+        print "Components: main"
+        if (signed[key] != "") print "Signed-By: " signed[key]
+      }
+    }'
+  rm -rf "$tmp"
+}
+
+# enable_deb_src: source entries for Debian's main component, taken from the
+# archive (or mirror) the machine already fetches its packages from; nothing is
+# added when the machine has matching source entries of its own.
 enable_deb_src() {
-  if ! grep -rqs "deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    echo "Adding a deb-src entry for Debian's main archive"
-    local suite
-    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-    as_root tee "$DEPS_SRC_LIST" >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $suite $suite-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  local codename text
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$codename" ] || { echo "deps: /etc/os-release names no release" >&2; return 1; }
+  text=$(deb_src_needed /etc/apt "$codename" "$DEPS_SRC_LIST")
+  if [ -z "$text" ]; then
+    if [ -f "$DEPS_SRC_LIST" ]; then
+      as_root rm -f "$DEPS_SRC_LIST"
+      as_root apt-get update -qq
+    fi
+    return 0
+  fi
+  if [ ! -f "$DEPS_SRC_LIST" ] || [ "$(cat "$DEPS_SRC_LIST")" != "$text" ]; then
+    echo "Adding deb-src entries for the machine's own Debian archive"
+    printf '%s\n' "$text" | as_root tee "$DEPS_SRC_LIST" >/dev/null
     as_root apt-get update -qq
+  fi
+  if ! apt_deb_entries /etc/apt | grep -q "^deb-src"; then
+    echo "deps: the machine has no Debian package source to take source packages from" >&2
+    return 1
   fi
 }
 
