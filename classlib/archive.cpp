@@ -1,0 +1,270 @@
+#include "classlib/archive.h"
+
+#include <algorithm>
+#include <climits>
+
+void OrvThrowArchiveException(int cause, HRESULT status) { throw COrvArchiveException(cause, status); }
+
+/* --- disk file ----------------------------------------------------------- */
+
+CFile::~CFile() { Close(); }
+
+bool CFile::Open(const std::wstring& path, OpenMode mode)
+{
+    Close();
+    if (mode == modeRead)
+        m_file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    else
+        m_file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return m_file != INVALID_HANDLE_VALUE;
+}
+
+void CFile::Close()
+{
+    if (m_file != INVALID_HANDLE_VALUE)
+        CloseHandle(m_file);
+    m_file = INVALID_HANDLE_VALUE;
+}
+
+UINT CFile::Read(void* buffer, UINT n)
+{
+    DWORD got = 0;
+    if (m_file == INVALID_HANDLE_VALUE || !ReadFile(m_file, buffer, n, &got, nullptr))
+        OrvThrowArchiveException(COrvArchiveException::genericException, STG_E_READFAULT);
+    return got;
+}
+
+void CFile::Write(const void* buffer, UINT n)
+{
+    DWORD put = 0;
+    if (m_file == INVALID_HANDLE_VALUE || !WriteFile(m_file, buffer, n, &put, nullptr) || put != n)
+        OrvThrowArchiveException(COrvArchiveException::genericException, STG_E_WRITEFAULT);
+}
+
+ULONGLONG CFile::Remaining()
+{
+    LARGE_INTEGER size, pos, zero;
+    zero.QuadPart = 0;
+    if (m_file == INVALID_HANDLE_VALUE || !GetFileSizeEx(m_file, &size) ||
+        !SetFilePointerEx(m_file, zero, &pos, FILE_CURRENT))
+        return kUnknown;
+    return size.QuadPart > pos.QuadPart ? (ULONGLONG)(size.QuadPart - pos.QuadPart) : 0;
+}
+
+/* --- memory block -------------------------------------------------------- */
+
+UINT CMemFile::Read(void* buffer, UINT n)
+{
+    size_t take = std::min<size_t>(n, m_size - m_pos);
+    if (take)
+        memcpy(buffer, Data() + m_pos, take);
+    m_pos += take;
+    return (UINT)take;
+}
+
+void CMemFile::Write(const void* buffer, UINT n)
+{
+    if (m_readOnly)
+        OrvThrowArchiveException(COrvArchiveException::readOnly, STG_E_ACCESSDENIED);
+    if (n == 0)
+        return;
+    if (m_pos + n > m_own.size()) {
+        size_t want = m_pos + n;
+        size_t grown = ((want + m_growBy - 1) / m_growBy) * m_growBy;
+        m_own.reserve(grown);
+        m_own.resize(want);
+    }
+    memcpy(m_own.data() + m_pos, buffer, n);
+    m_pos += n;
+    m_size = std::max(m_size, m_pos);
+}
+
+/* --- COM stream ---------------------------------------------------------- */
+
+COrvStreamFile::COrvStreamFile(IStream* stream) : m_stream(stream)
+{
+    if (m_stream)
+        m_stream->AddRef();
+}
+
+COrvStreamFile::~COrvStreamFile()
+{
+    if (m_stream)
+        m_stream->Release();
+}
+
+UINT COrvStreamFile::Read(void* buffer, UINT n)
+{
+    ULONG got = 0;
+    HRESULT hr = m_stream ? m_stream->Read(buffer, n, &got) : E_POINTER;
+    if (FAILED(hr))
+        OrvThrowArchiveException(COrvArchiveException::genericException, hr);
+    return std::min<ULONG>(got, n);
+}
+
+void COrvStreamFile::Write(const void* buffer, UINT n)
+{
+    ULONG put = 0;
+    HRESULT hr = m_stream ? m_stream->Write(buffer, n, &put) : E_POINTER;
+    if (FAILED(hr) || put != n)
+        OrvThrowArchiveException(COrvArchiveException::genericException, FAILED(hr) ? hr : STG_E_MEDIUMFULL);
+}
+
+ULONGLONG COrvStreamFile::Remaining()
+{
+    STATSTG st = {};
+    LARGE_INTEGER zero;
+    zero.QuadPart = 0;
+    ULARGE_INTEGER pos;
+    if (!m_stream || FAILED(m_stream->Stat(&st, STATFLAG_NONAME)) ||
+        FAILED(m_stream->Seek(zero, STREAM_SEEK_CUR, &pos)))
+        return kUnknown;
+    return st.cbSize.QuadPart > pos.QuadPart ? st.cbSize.QuadPart - pos.QuadPart : 0;
+}
+
+/* --- archive ------------------------------------------------------------- */
+
+CArchive::CArchive(COrvFile* file, Mode mode, UINT) : m_file(file), m_mode(mode) {}
+
+void CArchive::WriteRaw(const void* data, UINT n)
+{
+    if (!IsStoring())
+        OrvThrowArchiveException(COrvArchiveException::readOnly);
+    m_file->Write(data, n);
+}
+
+void CArchive::CheckLeft(ULONGLONG n)
+{
+    ULONGLONG left = m_file->Remaining();
+    if (left != COrvFile::kUnknown && n > left)
+        OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+}
+
+void CArchive::ReadRaw(void* data, UINT n)
+{
+    if (!IsLoading())
+        OrvThrowArchiveException(COrvArchiveException::writeOnly);
+    BYTE* p = static_cast<BYTE*>(data);
+    while (n) {
+        UINT got = m_file->Read(p, n);
+        if (got == 0)
+            OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+        p += got;
+        n -= got;
+    }
+}
+
+BYTE CArchive::ReadByte()
+{
+    BYTE v;
+    ReadRaw(&v, 1);
+    return v;
+}
+
+WORD CArchive::ReadWord()
+{
+    WORD v;
+    ReadRaw(&v, 2);
+    return v;
+}
+
+DWORD CArchive::ReadLong()
+{
+    DWORD v;
+    ReadRaw(&v, 4);
+    return v;
+}
+
+double CArchive::ReadDouble()
+{
+    double v;
+    ReadRaw(&v, 8);
+    return v;
+}
+
+void CArchive::WriteBytes(const void* data, size_t n)
+{
+    const BYTE* p = static_cast<const BYTE*>(data);
+    while (n) {
+        UINT part = (UINT)std::min<size_t>(n, 1u << 20);
+        WriteRaw(p, part);
+        p += part;
+        n -= part;
+    }
+}
+
+std::vector<BYTE> CArchive::ReadBytes(size_t n)
+{
+    CheckLeft(n);
+    /* The block grows only by what has really been read, so a count that a
+     * stream of unknown length cannot back costs no more than the stream. */
+    std::vector<BYTE> out;
+    const size_t chunk = 64 * 1024;
+    while (out.size() < n) {
+        size_t part = std::min(chunk, n - out.size());
+        size_t at = out.size();
+        out.resize(at + part);
+        ReadRaw(out.data() + at, (UINT)part);
+    }
+    return out;
+}
+
+void CArchive::WriteString(const std::wstring& s)
+{
+    bool narrow = std::all_of(s.begin(), s.end(), [](wchar_t c) { return c < 0x80; });
+    if (!narrow) {
+        WriteByte(0xFF);
+        WriteWord(0xFFFE);
+    }
+    size_t n = s.size();
+    if (n < 0xFF) {
+        WriteByte((BYTE)n);
+    } else if (n < 0xFFFE) {
+        WriteByte(0xFF);
+        WriteWord((WORD)n);
+    } else {
+        WriteByte(0xFF);
+        WriteWord(0xFFFF);
+        WriteLong((DWORD)n);
+    }
+    if (narrow) {
+        std::string bytes(s.begin(), s.end());
+        WriteBytes(bytes.data(), bytes.size());
+    } else {
+        WriteBytes(s.data(), n * sizeof(wchar_t));
+    }
+}
+
+std::wstring CArchive::ReadString()
+{
+    bool wide = false;
+    ULONGLONG n = ReadByte();
+    if (n == 0xFF) {
+        n = ReadWord();
+        if (n == 0xFFFE) {
+            wide = true;
+            n = ReadByte();
+            if (n == 0xFF) {
+                n = ReadWord();
+                if (n == 0xFFFF)
+                    n = ReadLong();
+            }
+        } else if (n == 0xFFFF) {
+            n = ReadLong();
+        }
+    }
+    ULONGLONG bytes = wide ? n * 2 : n;
+    if (bytes > (ULONGLONG)INT_MAX)
+        OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+    std::vector<BYTE> raw = ReadBytes((size_t)bytes);
+    if (wide)
+        return std::wstring(reinterpret_cast<const wchar_t*>(raw.data()), (size_t)n);
+    if (raw.empty())
+        return std::wstring();
+    int len = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(raw.data()), (int)raw.size(), nullptr, 0);
+    std::wstring out(len > 0 ? len : 0, L'\0');
+    if (len > 0)
+        MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(raw.data()), (int)raw.size(), &out[0], len);
+    return out;
+}
