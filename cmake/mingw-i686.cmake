@@ -15,3 +15,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Everything we build runs under Wine on this host.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# Double arithmetic in SSE2 registers, so that every sum and comparison is
+# made in doubles (the x87 unit keeps 80-bit intermediates). Window procedures,
+# COM methods and other callers outside our code may enter with the stack
+# aligned to 4 bytes only, so every function realigns it for its vector spills.
+# Set here, every project built with this file gets them: ours, its try-compiles
+# and the image libraries of scripts/deps.sh (C and C++ only: not the
+# assembler or the resource compiler).
+add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-msse2;-mfpmath=sse;-mstackrealign>")

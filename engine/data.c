@@ -243,11 +243,10 @@ static int missing_row(double *const *rows, int n)
 }
 
 /* 1 when the first and the last of n positions from orig by step are
-   finite (held in memory, as doubles, not in wider registers). */
+   finite. */
 static int ends_finite(double orig, double step, int n)
 {
-    volatile double last = orig + (n - 1) * step;
-    return isfinite(orig) && isfinite(last);
+    return isfinite(orig) && isfinite(orig + (n - 1) * step);
 }
 
 static int check_grid(const Orv3dGridData *g, char *message)

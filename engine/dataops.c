@@ -221,13 +221,11 @@ Orv3dData *Orv3dDataWindow(const Orv3dData *data, double xs, double ys, double x
     ymax = ys <= ye ? ye : ys;
     xstep = (xmax - xmin) / (numx - 1);
     ystep = (ymax - ymin) / (numy - 1);
-    {
-        /* An empty range is one negligible against 1.0. */
-        volatile double xr = (xmax - xmin) + 1.0, yr = (ymax - ymin) + 1.0;
-        if (xr == 1.0 || yr == 1.0 || !isfinite(xmax - xmin) || !isfinite(ymax - ymin)) {
-            Orv3dDebugPrintf(NULL, "Orv3dDataWindow: Data range is NULL!\n");
-            return NULL;
-        }
+    /* An empty range is one negligible against 1.0. */
+    if ((xmax - xmin) + 1.0 == 1.0 || (ymax - ymin) + 1.0 == 1.0
+        || !isfinite(xmax - xmin) || !isfinite(ymax - ymin)) {
+        Orv3dDebugPrintf(NULL, "Orv3dDataWindow: Data range is NULL!\n");
+        return NULL;
     }
     if (data->type != ORV3D_DATA_GRID && data->type != ORV3D_DATA_IRGRID) {
         Orv3dDebugPrintf(NULL, "Orv3dDataWindow: Unrecognized Orv3d Data type!\n");

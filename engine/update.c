@@ -30,12 +30,10 @@
  * before this, so only a non-finite value can get this far. */
 #define WIDEN_MAX_STEPS 400
 
-/* d + 1.0 == 1.0 in double precision (the sum is stored, so an extended
- * precision register cannot keep a difference a double does not hold). */
+/* d + 1.0 == 1.0: d is too small to register against 1. */
 static int negligible(double d)
 {
-    volatile double sum = d + 1.0;
-    return sum == 1.0;
+    return d + 1.0 == 1.0;
 }
 
 static int is_set(double v)
@@ -54,7 +52,7 @@ static int usable(double v, double hole)
 void fix_range(double *min, double *max, int32_t *min_flag, int32_t *max_flag,
                double dmin, double dmax)
 {
-    volatile double lower, upper;
+    double lower, upper;
     double step;
     int k;
 

@@ -10,6 +10,9 @@ DEPS_DIR=${DEPS_DIR:-$BUILD_DIR/deps}
 DEPS_PREFIX=${DEPS_PREFIX:-$DEPS_DIR/prefix}
 DEPS_PACKAGES="dpkg-dev nasm libz-mingw-w64-dev"
 DEPS_SRC_LIST=/etc/apt/sources.list.d/plexa-deb-src.sources
+# Part of each cache folder name: a build with other code-generation flags
+# (cmake/mingw-i686.cmake) is a new cache entry.
+DEPS_FLAVOUR=sse2
 
 # apt_deb_entries ROOT: the package sources configured under ROOT (/etc/apt),
 # one line each, tab-separated, from both the one-line (*.list) and the deb822
@@ -179,7 +182,7 @@ build_libjpeg() {
   local ver dir
   ver=$(source_version libjpeg-turbo)
   [ -n "$ver" ] || { echo "deps: no source version of libjpeg-turbo" >&2; return 1; }
-  dir="$DEPS_DIR/libjpeg-turbo-${ver//:/_}"
+  dir="$DEPS_DIR/libjpeg-turbo-${ver//:/_}-$DEPS_FLAVOUR"
   if [ ! -f "$dir/install/lib/libjpeg.a" ]; then
     echo "Building libjpeg-turbo $ver (static, SIMD with nasm)"
     mkdir -p "$dir"
@@ -196,7 +199,7 @@ build_libpng() {
   local ver dir zlib=/usr/i686-w64-mingw32/lib/libz.a
   ver=$(source_version libpng1.6)
   [ -n "$ver" ] || { echo "deps: no source version of libpng1.6" >&2; return 1; }
-  dir="$DEPS_DIR/libpng1.6-${ver//:/_}"
+  dir="$DEPS_DIR/libpng1.6-${ver//:/_}-$DEPS_FLAVOUR"
   if [ ! -f "$dir/install/lib/libpng.a" ]; then
     echo "Building libpng $ver (static, zlib from libz-mingw-w64-dev)"
     mkdir -p "$dir"
