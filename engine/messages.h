@@ -35,10 +35,15 @@ void Orv3dDebugVPrintf(const struct Orv3dGraph *chart, const char *format, va_li
 void report_message(const struct Orv3dGraph *chart, const char *format, ...)
     ORV3D_PRINTF_LIKE(2, 3);
 
+/* Size of the log of messages since the last clear; what does not fit is cut. */
+#define ORV3D_MESSAGE_LOG_SIZE (8 * ORV3D_MESSAGE_SIZE)
+
 /* Test seam: the last formatted message ("" when none since the last clear),
- * the number of messages formatted so far, and clearing both. */
+ * the number of messages formatted so far, all messages since the last clear
+ * one after the other, and clearing them. */
 const char *orv3d_last_message(void);
 unsigned long orv3d_message_count(void);
+const char *orv3d_message_log(void);
 void orv3d_clear_last_message(void);
 
 /* The messages of the resource system, creation and destruction. */

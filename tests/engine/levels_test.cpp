@@ -73,6 +73,24 @@ TEST(ComputeLevels, FormatsByStepSize)
     }
 }
 
+// A step that does not register against 1 takes its precision from the
+// range's end: [0, 1e-17] in four levels shows one digit after the point.
+TEST(ComputeLevels, StepsTooSmallForOneUseTheRangeEnd)
+{
+    LevelChart c;
+    c.range(0.0, 1e-17, 4);
+    compute_levels(c.g);
+    ASSERT_EQ(4, c.g->level_count);
+    const double want[] = {0.0, 3.3e-18, 6.7e-18, 1e-17};
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(want[i], c.g->levels[i]) << i;
+    char f[ORV3D_LEVEL_FORMAT_SIZE];
+    level_format(0.0, 1e-17, 1e-17 / 3, f, sizeof f);
+    EXPECT_STREQ("%.1lE", f);
+    level_format(0.0, 1e-17, 1e-18, f, sizeof f);
+    EXPECT_STREQ("%.1lE", f);
+}
+
 TEST(ComputeLevels, MillionsInExponentForm)
 {
     LevelChart c;

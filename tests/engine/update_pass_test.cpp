@@ -379,8 +379,9 @@ TEST(UpdatePass, InvalidSurfaceDataIsTracedAndTurnedOff)
     orv3d_clear_last_message();
     check_chart_data(u.chart);
     EXPECT_EQ(0, u.chart->surface_work.valid);
-    EXPECT_STREQ("        Must have a positive xstep.\n", orv3d_last_message());
-    EXPECT_EQ(2u, orv3d_message_count());
+    EXPECT_STREQ("ORV/3d: Error in XtNorv3dSurfaceData.\n"
+                 "        Must have a positive xstep.\n",
+                 orv3d_message_log());
 }
 
 TEST(UpdatePass, MismatchedZoneDataIsTraced)
@@ -391,33 +392,83 @@ TEST(UpdatePass, MismatchedZoneDataIsTraced)
     orv3d_clear_last_message();
     check_chart_data(u.chart);
     EXPECT_EQ(0, u.chart->zone_work.valid);
-    EXPECT_STREQ("        Number of X points in surface and zone data do not match.\n",
-                 orv3d_last_message());
+    EXPECT_STREQ("ORV/3d: Error in XtNorv3dZoneData.\n"
+                 "        Number of X points in surface and zone data do not match.\n",
+                 orv3d_message_log());
 }
 
-// Each fallback ends its trace with the line that says what it did.
+// Each fallback traces what it found and what it did, and nothing else.
 TEST(UpdatePass, FallbackTraceTexts)
 {
+    auto holes = [](int, int) { return -1.0; };
     struct Case {
         const char *name;
-        double zmin, zmax;
-        const char *last;
+        std::function<void(UpdateChart &)> setup;
+        const char *trace;
     } cases[] = {
-        {"no z range", ORV3D_NOT_SET, ORV3D_NOT_SET, "        Z range set to [0, 1].\n"},
-        {"ZMIN only", 3.0, ORV3D_NOT_SET, "        Z range set to [0, 1].\n"},
-        {"both set", 3.0, 4.0, "        Previous Z range maintained.\n"},
+        {"surface holes, no z range",
+         [&](UpdateChart &u) { u.surface(u.grid(2, 2, holes)); },
+         "ORV/3d: Warning on XtNorv3dSurfaceData.\n"
+         "        Viewing portion contains only holes.\n"
+         "        Z range set to [0, 1].\n"},
+        {"surface holes, ZMIN only",
+         [&](UpdateChart &u) {
+             u.surface(u.grid(2, 2, holes));
+             u.chart->ZMIN = 3.0;
+             u.chart->ZMAX = ORV3D_NOT_SET;
+         },
+         "ORV/3d: Warning on XtNorv3dSurfaceData.\n"
+         "        Viewing portion contains only holes.\n"
+         "        Z range set to [0, 1].\n"},
+        {"surface holes, both set",
+         [&](UpdateChart &u) {
+             u.surface(u.grid(2, 2, holes));
+             u.chart->ZMIN = 3.0;
+             u.chart->ZMAX = 4.0;
+         },
+         "ORV/3d: Warning on XtNorv3dSurfaceData.\n"
+         "        Viewing portion contains only holes.\n"
+         "        Previous Z range maintained.\n"},
+        {"zone holes, no distribution range",
+         [&](UpdateChart &u) {
+             u.surface(u.grid(4, 4, ramp));
+             u.zone(u.grid(4, 4, holes));
+             u.chart->distn_min = ORV3D_NOT_SET;
+         },
+         "ORV/3d: Warning on XtNorv3dZoneData.\n"
+         "        Viewing portion contains only holes.\n"
+         "        Distribution range set to [0, 1].\n"},
+        {"zone holes, previous distribution range",
+         [&](UpdateChart &u) {
+             u.surface(u.grid(4, 4, ramp));
+             u.zone(u.grid(4, 4, holes));
+             u.chart->distn_min = 5.0;
+             u.chart->distn_max = 6.0;
+         },
+         "ORV/3d: Warning on XtNorv3dZoneData.\n"
+         "        Viewing portion contains only holes.\n"
+         "        Previous distribution levels maintained.\n"},
+        {"zone values only where the surface has holes",
+         [&](UpdateChart &u) {
+             u.surface(u.grid(4, 4, [](int i, int) { return i < 2 ? -1.0 : 3.0; }));
+             u.zone(u.grid(4, 4, [](int i, int) { return i < 2 ? 1.0 : -1.0; }));
+             u.chart->distn_min = ORV3D_NOT_SET;
+         },
+         "ORV/3d: Warning on XtNorv3dZoneData.\n"
+         "        Viewing portion contains only holes.\n"
+         "        Distribution range set to [0, 1].\n"},
+        {"point data of holes",
+         [&](UpdateChart &u) { u.points({{-1.0, 2.0, 3.0}, {1.0, -1.0, 3.0}}); },
+         "ORV/3d: Warning on XtNorv3dSurfaceData.\n"
+         "        Data set contains only holes.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         UpdateChart u;
-        u.surface(u.grid(2, 2, [](int, int) { return -1.0; }));
-        u.chart->ZMIN = c.zmin;
-        u.chart->ZMAX = c.zmax;
+        c.setup(u);
         orv3d_clear_last_message();
         check_chart_data(u.chart);
-        // the z range lines come before anything else is traced
-        EXPECT_EQ(3u, orv3d_message_count());
-        EXPECT_STREQ(c.last, orv3d_last_message());
+        EXPECT_STREQ(c.trace, orv3d_message_log());
     }
 }
 
@@ -434,8 +485,10 @@ TEST(UpdatePass, UserZminAboveDataIsTraced)
     u.chart->data_zmax = 8.0;
     orv3d_clear_last_message();
     check_z_range(u.chart);
-    EXPECT_EQ(3u, orv3d_message_count());
-    EXPECT_STREQ("        Using default value!\n", orv3d_last_message());
+    EXPECT_STREQ("ORV/3d: Warning on XtNorv3dZMin.\n"
+                 "        Value specified: 10 is invalid.\n"
+                 "        Using default value!\n",
+                 orv3d_message_log());
     EXPECT_DOUBLE_EQ(3.0, u.chart->ZMIN);
 }
 
@@ -445,16 +498,13 @@ TEST(UpdatePass, ZoneHolesOnlyKeepOrResetTheDistributionRange)
     u.surface(u.grid(4, 4, ramp));
     u.zone(u.grid(4, 4, [](int, int) { return -1.0; }));
     u.chart->distn_min = ORV3D_NOT_SET;
-    orv3d_clear_last_message();
     check_chart_data(u.chart);
-    EXPECT_STREQ("        Distribution range set to [0, 1].\n", orv3d_last_message());
     EXPECT_DOUBLE_EQ(0.0, u.chart->distn_min);
     EXPECT_DOUBLE_EQ(1.0, u.chart->distn_max);
 
     u.chart->distn_min = 5.0;
     u.chart->distn_max = 6.0;
     check_chart_data(u.chart);
-    EXPECT_STREQ("        Previous distribution levels maintained.\n", orv3d_last_message());
     EXPECT_DOUBLE_EQ(5.0, u.chart->distn_min);
     EXPECT_DOUBLE_EQ(6.0, u.chart->distn_max);
 }

@@ -39,6 +39,20 @@ TEST(NiceNumber, NearestAndCeilingFactorsOfTheDecade)
         EXPECT_NEAR(nice_number(c.x, c.mode), c.want, c.want * 1e-12) << c.x << " mode " << c.mode;
 }
 
+// Far below 1 the power of ten is inexact, and the ratio to it decides the
+// factor only as a double: a value that is itself 1, 2 or 5 (or a threshold
+// 1.5, 3, 7) times its power of ten takes the factor the rules give.
+TEST(NiceNumber, RatiosToAnInexactPowerOfTenAreDoubles)
+{
+    struct { double x; int mode; double factor; int e; } cases[] = {
+        {1e-17, ORV3D_NICE_CEILING, 1.0, -17},  {2e-17, ORV3D_NICE_CEILING, 2.0, -17},
+        {5e-18, ORV3D_NICE_CEILING, 5.0, -18},  {1.5e-24, ORV3D_NICE_NEAREST, 2.0, -24},
+        {3e-24, ORV3D_NICE_NEAREST, 5.0, -24},  {7e-24, ORV3D_NICE_NEAREST, 10.0, -24},
+    };
+    for (auto &c : cases)
+        EXPECT_EQ(nice_number(c.x, c.mode), c.factor * std::pow(10.0, c.e)) << c.x << " mode " << c.mode;
+}
+
 struct TicksCase {
     double w, L, f, m, M;
     int exact;
@@ -59,6 +73,11 @@ TEST(AxisTicks, StepRangeAndDecimals)
         {1, 2, 1, 0.3, 7.7, 1, 5, 0.3, 7.7, 0},      // exact: the data limits
         {0, 2, 1, 0, 8, 0, 5, 0, 8, 0},              // no label room: two labels, step > R halved
         {1, 2, 1, 0, 300000, 0, 200000, 0, 300000, -5},
+        // label room that does not register against 1: two labels, not a
+        // million
+        {1e-17, 2, 1, 0, 10, 0, 10, 0, 10, -1},
+        // a third of the range is 3 x 10^-24, whose nice number is 5 x 10^-24
+        {1, 2, 1, 0, 6e-24, 0, 5e-24, 0, 6e-24, 24},
     };
     for (const TicksCase &c : cases) {
         double step = -1, low = -1, high = -1;

@@ -2,6 +2,7 @@
 // a DIB section, then the legend measured and drawn with chosen levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -290,6 +291,9 @@ TEST(LegendFormat, LinearLevelsAndUserTables)
         {{2.5, 2.5}, "%.1f"},           // no spread: the first level decides
         {{1e6, 2e6, 3e6}, "%.0E"},
         {{1.5e-7, 2.5e-7}, "%.1E"},
+        // a spread of half a unit in the last place of 1 does not register
+        // against 1 in doubles: the first level decides, in fixed form
+        {{1.0, std::nextafter(1.0, 2.0)}, "%.0f"},
     };
     int dummy = 0;
     g->DISTN_METHOD = 1;
