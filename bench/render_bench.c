@@ -1,68 +1,210 @@
 /*
- * render_bench.c -- times the chart's own path from data to PNG file: a
- * shaded surface with mesh drawn into an 800 x 600 chart and saved as PNG,
- * N times in one process.  Prints one line per run ("run SECONDS") and the
- * process's peak working set ("peak_bytes N").
+ * render_bench.c -- times the chart's own path from data to picture: a
+ * shaded surface with mesh in an 800 x 600 chart, as a client draws it.
+ * The data is set before the window is attached, so each export paints once.
  *
- *   render_bench DATA_FILE OUTPUT_PNG N
+ *   render_bench export DATA_FILE OUTPUT_PNG
+ *       one PNG export (the whole-process run: the script times the process)
+ *   render_bench frames DATA_FILE N
+ *       N repaints of the same chart, N rotation frames (new XROTATION and
+ *       ZROTATION, one paint each), N PNG encodings of the painted picture;
+ *       prints "repaint MS", "rotation MS", "png MS" per run, the pens and
+ *       brushes made per repaint ("objects_per_frame N") and the process's
+ *       peak working set ("peak_bytes N")
+ *   render_bench cells N SIZE...
+ *       for each grid size, a SIZE x SIZE surface generated in process,
+ *       painted N times; prints "cells SIZE MEDIAN_MS US_PER_CELL"
  */
 #include <windows.h>
+#include <math.h>
 #include <psapi.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "orv3d.h"
 #include "orv3d_data.h"
 #include "datafile.h"
+#include "drawops.h"
 #include "window.h"
 #include "capture.h"
+#include "png_dib.h"
 
-int main(int argc, char **argv)
+static LARGE_INTEGER freq;
+
+static double now_ms(void)
+{
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return 1000.0 * (double)t.QuadPart / (double)freq.QuadPart;
+}
+
+static int by_value(const void *a, const void *b)
+{
+    double x = *(const double *)a, y = *(const double *)b;
+    return x < y ? -1 : x > y;
+}
+
+static double median(double *v, int n)
+{
+    qsort(v, (size_t)n, sizeof *v, by_value);
+    return n ? v[n / 2] : 0.0;
+}
+
+/* The benchmark function of render_data.py on [-4, 4] x [-4, 4]. */
+static Orv3dData *make_surface(int n)
+{
+    double step = 8.0 / (n - 1);
+    Orv3dData *d = Orv3dMakeGridData(n, n, 1e308, step, step, -4.0, -4.0, 1);
+    int i, j;
+    if (!d)
+        return NULL;
+    for (i = 0; i < n; i++)
+        for (j = 0; j < n; j++) {
+            double x = -4.0 + i * step, y = -4.0 + j * step;
+            d->grid.values[i][j] = sin(x) * cos(y) * exp(-0.05 * (x * x + y * y)) + 0.3 * sin(2 * x + y);
+        }
+    return d;
+}
+
+typedef struct Bench {
+    HWND parent, window;
+    Orv3dGraph *chart;
+} Bench;
+
+/* A chart with the data set first, then attached to its window. */
+static int open_chart(Bench *b, Orv3dData *data)
+{
+    b->parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP, 0, 0, 800, 600, NULL, NULL,
+                                GetModuleHandleA(NULL), NULL);
+    b->window = CreateWindowExA(0, ORV3D_WINDOW_CLASS, "bench", WS_CHILD, 0, 0, 800, 600, b->parent,
+                                NULL, GetModuleHandleA(NULL), NULL);
+    b->chart = Orv3dCreate();
+    if (!b->window || !b->chart)
+        return 0;
+    Orv3dSetValues(b->chart, SURFACE_DATA, data, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, 0);
+    return Orv3dAttachWindow(b->chart, b->window);
+}
+
+static void close_chart(Bench *b)
+{
+    Orv3dDestroy(b->chart);
+    DestroyWindow(b->parent);
+}
+
+static Orv3dData *read_data(const char *name)
 {
     char message[256] = "";
-    LARGE_INTEGER freq, t0, t1;
+    Orv3dData *data = Orv3dReadData(name, message);
+    if (!data)
+        fprintf(stderr, "render_bench: %s: %s\n", name, message);
+    return data;
+}
+
+static int export_once(const char *data_name, const char *out)
+{
+    Bench b;
+    Orv3dData *data = read_data(data_name);
+    int ok;
+    if (!data || !open_chart(&b, data))
+        return 1;
+    ok = Orv3dWritePNGFile(b.chart, out, 0);
+    close_chart(&b);
+    Orv3dFreeData(data, 1);
+    return ok ? 0 : 1;
+}
+
+static int frames(const char *data_name, int n)
+{
+    Bench b;
+    Orv3dData *data = read_data(data_name);
     PROCESS_MEMORY_COUNTERS pmc;
-    Orv3dGraph *chart;
-    Orv3dData *data;
-    HWND parent, window;
-    int i, n, failures = 0;
-
-    if (argc != 4) {
-        fprintf(stderr, "usage: render_bench DATA_FILE OUTPUT_PNG N\n");
-        return 2;
-    }
-    n = atoi(argv[3]);
-    if (!Orv3dInitialize(GetModuleHandleA(NULL)))
+    long made0, made1;
+    int i;
+    if (!data || !open_chart(&b, data) || n < 1)
         return 1;
-    data = Orv3dReadData(argv[1], message);
-    if (!data) {
-        fprintf(stderr, "render_bench: %s: %s\n", argv[1], message);
-        return 1;
-    }
-    parent = CreateWindowExA(0, "STATIC", "bench", WS_POPUP, 0, 0, 800, 600, NULL, NULL,
-                             GetModuleHandleA(NULL), NULL);
-    window = CreateWindowExA(0, ORV3D_WINDOW_CLASS, "bench", WS_CHILD, 0, 0, 800, 600, parent,
-                             NULL, GetModuleHandleA(NULL), NULL);
-    chart = Orv3dCreate();
-    if (!window || !chart || !Orv3dAttachWindow(chart, window))
-        return 1;
-    Orv3dSetValues(chart, SURFACE_DATA, data, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, 0);
-
-    QueryPerformanceFrequency(&freq);
+    orv3d_render_to_memory(b.chart);           /* warms the caches of the process */
+    orv3d_driver_object_counts(&made0, NULL);
     for (i = 0; i < n; i++) {
-        QueryPerformanceCounter(&t0);
-        if (!Orv3dWritePNGFile(chart, argv[2], 0))
-            failures++;
-        QueryPerformanceCounter(&t1);
-        printf("run %.6f\n", (double)(t1.QuadPart - t0.QuadPart) / (double)freq.QuadPart);
-        fflush(stdout);
+        double t = now_ms();
+        orv3d_render_to_memory(b.chart);
+        printf("repaint %.3f\n", now_ms() - t);
+    }
+    orv3d_driver_object_counts(&made1, NULL);
+    printf("objects_per_frame %ld\n", (made1 - made0) / n);
+    for (i = 0; i < n; i++) {
+        double t = now_ms();
+        Orv3dSetValues(b.chart, XROTATION, 40.0 + 3.0 * (i % 5), ZROTATION, 30.0 + 7.0 * (i % 7), 0);
+        orv3d_render_to_memory(b.chart);
+        printf("rotation %.3f\n", now_ms() - t);
+    }
+    for (i = 0; i < n; i++) {
+        long size;
+        HGLOBAL dib = capture_chart_dib(b.chart, 0, 0);
+        /* the capture paints; the encoding of its picture is timed alone */
+        double t1 = now_ms();
+        if (dib) {
+            const BITMAPINFOHEADER *h = (const BITMAPINFOHEADER *)GlobalLock(dib);
+            if (h) {
+                int table = orv3d_dib_color_table_size(h);
+                size = dib_write_png_memory(h, NULL, 0, 0, (int)h->biClrUsed, table);
+                printf("png %.3f %ld\n", now_ms() - t1, size);
+                GlobalUnlock(dib);
+            }
+            GlobalFree(dib);
+        }
     }
     pmc.cb = sizeof pmc;
     if (GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc))
         printf("peak_bytes %lu\n", (unsigned long)pmc.PeakWorkingSetSize);
-    Orv3dDestroy(chart);
-    DestroyWindow(parent);
+    close_chart(&b);
     Orv3dFreeData(data, 1);
+    return 0;
+}
+
+static int cells(int n, int argc, char **argv)
+{
+    int a, i;
+    double *ms = (double *)malloc(sizeof *ms * (size_t)(n > 0 ? n : 1));
+    if (!ms || n < 1)
+        return 1;
+    for (a = 0; a < argc; a++) {
+        int size = atoi(argv[a]);
+        Orv3dData *data = size >= 2 ? make_surface(size) : NULL;
+        Bench b;
+        double m;
+        if (!data || !open_chart(&b, data))
+            return 1;
+        orv3d_render_to_memory(b.chart);
+        for (i = 0; i < n; i++) {
+            double t = now_ms();
+            orv3d_render_to_memory(b.chart);
+            ms[i] = now_ms() - t;
+        }
+        m = median(ms, n);
+        printf("cells %d %.3f %.3f\n", size, m, 1000.0 * m / ((double)(size - 1) * (size - 1)));
+        fflush(stdout);
+        close_chart(&b);
+        Orv3dFreeData(data, 1);
+    }
+    free(ms);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    int rc = 2;
+    QueryPerformanceFrequency(&freq);
+    if (!Orv3dInitialize(GetModuleHandleA(NULL)))
+        return 1;
+    if (argc == 4 && !strcmp(argv[1], "export"))
+        rc = export_once(argv[2], argv[3]);
+    else if (argc == 4 && !strcmp(argv[1], "frames"))
+        rc = frames(argv[2], atoi(argv[3]));
+    else if (argc >= 4 && !strcmp(argv[1], "cells"))
+        rc = cells(atoi(argv[2]), argc - 3, argv + 3);
+    else
+        fprintf(stderr, "usage: render_bench export DATA OUT | frames DATA N | cells N SIZE...\n");
     Orv3dTerminate();
-    return failures ? 1 : 0;
+    return rc;
 }

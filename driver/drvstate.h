@@ -21,11 +21,18 @@ typedef struct Orv3dPenState {
     const DWORD *dashes;
 } Orv3dPenState;
 
-/* The pen last made, with its handle. */
+/* Dash entries a pen record keeps a copy of, to tell a changed list from
+ * the one its pen was made with. */
+#define ORV3D_PEN_DASH_COPY 16
+
+/* The pen last made, with its handle: how it was made (basic pen call or
+ * not) and a copy of its dash list. */
 typedef struct Orv3dPenRecord {
     Orv3dPenState state;
     HPEN pen;
     struct Orv3dPenRecord *next;
+    int basic;
+    DWORD dash_copy[ORV3D_PEN_DASH_COPY];
 } Orv3dPenRecord;
 
 /* The brush last made, with its handle. */

@@ -53,6 +53,9 @@ void orv3d_win_set_dither(struct Orv3dGraph *g, int unused);
 int  orv3d_win_dither_index(struct Orv3dGraph *g, int unused);
 
 void orv3d_win_rebuild_pen(struct Orv3dGraph *g);
+/* Drops what the driver learnt about the chart's context (a new one may
+ * come with the same handle). */
+void orv3d_forget_dc_kind(struct Orv3dGraph *g);
 void orv3d_win_rebuild_brush(struct Orv3dGraph *g);
 /* Counts of the pens, brushes and palettes made and deleted. */
 extern long orv3d_win_created, orv3d_win_deleted;

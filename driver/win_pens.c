@@ -1,15 +1,18 @@
 /*
  * win_pens.c -- pens, brushes and colours of the GDI driver.
  *
- * The driver keeps the pen and brush it last made in one record each; every
- * change builds a new one, selects it and deletes the one it replaces.  A
- * handle is deleted only once no context of the chart has it selected.
+ * The driver keeps the pen and brush it last made in one record each.  A
+ * change that asks for the pen or brush the record already holds, while the
+ * context has it selected, makes nothing; any other change builds a new one,
+ * selects it and deletes the one it replaces.  A handle is deleted only once
+ * no context of the chart has it selected.
  */
 #include "win_driver.h"
 #include "palette.h"
 #include "graph.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 int orv3d_win_basic_pens;
 long orv3d_win_created, orv3d_win_deleted;
@@ -60,12 +63,77 @@ void orv3d_win_unselect(struct Orv3dGraph *g, HGDIOBJ obj, int stock)
     }
 }
 
+/* What kind of context the chart draws on, asked once per context. */
+#define KIND_METAFILE 1     /* GDI answers no questions: basic pens */
+#define KIND_METADC 2       /* a Windows metafile records every selection */
+
+static int dc_kind(struct Orv3dGraph *g)
+{
+    if (g->dc != g->kind_dc) {
+        g->kind_dc = g->dc;
+        g->kind_flags = 0;
+        if (g->dc && orv3d_dc_is_metafile(g->dc))
+            g->kind_flags |= KIND_METAFILE;
+        if (g->dc && GetObjectType(g->dc) == OBJ_METADC)
+            g->kind_flags |= KIND_METADC;
+    }
+    return g->kind_flags;
+}
+
+void orv3d_forget_dc_kind(struct Orv3dGraph *g)
+{
+    if (g) {
+        g->kind_dc = NULL;
+        g->kind_flags = 0;
+    }
+}
+
+/* Selects a kept pen or brush again unless the context still has it.  A
+ * Windows metafile gets the selection recorded every time. */
+static int reselect(struct Orv3dGraph *g, HGDIOBJ obj, UINT kind)
+{
+    if (!g->dc)
+        return 1;
+    if (!(dc_kind(g) & KIND_METADC) && GetCurrentObject(g->dc, kind) == obj)
+        return 1;
+    return SelectObject(g->dc, obj) != NULL;
+}
+
+/* The pens (and the brushes) a chart keeps made: the surface painter
+ * switches between the top and bottom colours cell by cell. */
+#define KEPT_TOOLS 4
+
 /* ---- pens ---------------------------------------------------------------- */
+
+static int uses_basic_pen(struct Orv3dGraph *g)
+{
+    return orv3d_win_basic_pens || (dc_kind(g) & KIND_METAFILE);
+}
+
+static int dash_list_used(const Orv3dPenState *s)
+{
+    return (s->style & PS_STYLE_MASK) == PS_USERSTYLE && s->dash_count > 0 && s->dashes;
+}
+
+/* Whether the record's pen is the pen the state asks for. */
+static int pen_matches(struct Orv3dGraph *g, const Orv3dPenRecord *rec)
+{
+    const Orv3dPenState *s = &g->pen_state, *r = &rec->state;
+    if (!rec->pen || s->style != r->style || s->width != r->width || s->color != r->color
+        || rec->basic != uses_basic_pen(g))
+        return 0;
+    if (rec->basic || (!dash_list_used(s) && !dash_list_used(r)))
+        return 1;           /* no dash list goes into the pen */
+    /* the list belongs to the caller, who may have changed it in place */
+    return dash_list_used(s) && dash_list_used(r) && s->dash_count == r->dash_count
+           && s->dash_count <= ORV3D_PEN_DASH_COPY
+           && memcmp(s->dashes, rec->dash_copy, (size_t)s->dash_count * sizeof(DWORD)) == 0;
+}
 
 static HPEN make_pen(struct Orv3dGraph *g, const Orv3dPenState *s)
 {
     COLORREF color = ORV3D_PALETTE_RGB(s->color);
-    if (orv3d_win_basic_pens || orv3d_dc_is_metafile(g->dc))
+    if (uses_basic_pen(g))
         return CreatePen((int)(s->style & PS_STYLE_MASK), s->width, color);
     {
         LOGBRUSH lb;
@@ -74,7 +142,7 @@ static HPEN make_pen(struct Orv3dGraph *g, const Orv3dPenState *s)
         lb.lbStyle = BS_SOLID;
         lb.lbColor = color;
         lb.lbHatch = 0;
-        if ((s->style & PS_STYLE_MASK) == PS_USERSTYLE && s->dash_count > 0 && s->dashes) {
+        if (dash_list_used(s)) {
             count = (DWORD)s->dash_count;
             list = s->dashes;
         }
@@ -82,35 +150,66 @@ static HPEN make_pen(struct Orv3dGraph *g, const Orv3dPenState *s)
     }
 }
 
+/* The record for a new pen: a fresh one while fewer than KEPT_TOOLS are
+ * kept, else the least recently used, whose pen is deleted. */
+static Orv3dPenRecord *spare_pen_record(struct Orv3dGraph *g)
+{
+    Orv3dPenRecord **link = &g->pen_records, *rec;
+    int n = 0;
+    while (*link && (*link)->next) {
+        link = &(*link)->next;
+        n++;
+    }
+    if (!*link || n + 1 < KEPT_TOOLS)
+        return (Orv3dPenRecord *)calloc(1, sizeof(Orv3dPenRecord));
+    rec = *link;
+    *link = NULL;
+    if (rec->pen) {
+        orv3d_win_unselect(g, rec->pen, BLACK_PEN);
+        ORV3D_DELETE(rec->pen);
+        rec->pen = NULL;
+    }
+    return rec;
+}
+
 void orv3d_win_rebuild_pen(struct Orv3dGraph *g)
 {
-    Orv3dPenRecord *rec;
-    HPEN pen, previous;
+    Orv3dPenRecord **link, *rec;
+    HPEN pen;
     if (!g)
         return;
-    rec = g->pen_records;
-    if (!rec) {
-        rec = (Orv3dPenRecord *)calloc(1, sizeof *rec);
-        if (!rec)
+    for (link = &g->pen_records; (rec = *link) != NULL; link = &rec->next)
+        if (pen_matches(g, rec))
+            break;
+    if (rec) {
+        if (!reselect(g, rec->pen, OBJ_PEN))
             return;
-        g->pen_records = rec;
+        *link = rec->next;
+    } else {
+        pen = make_pen(g, &g->pen_state);
+        ORV3D_COUNT_MADE(pen);
+        if (!pen)
+            return; /* the context keeps the pen it has */
+        if (g->dc && !SelectObject(g->dc, pen)) {
+            ORV3D_DELETE(pen);
+            return;
+        }
+        rec = spare_pen_record(g);
+        if (!rec) {
+            orv3d_win_unselect(g, pen, BLACK_PEN);
+            ORV3D_DELETE(pen);
+            return;
+        }
+        rec->state = g->pen_state;
+        rec->pen = pen;
+        rec->basic = uses_basic_pen(g);
+        if (dash_list_used(&g->pen_state) && g->pen_state.dash_count <= ORV3D_PEN_DASH_COPY)
+            memcpy(rec->dash_copy, g->pen_state.dashes,
+                   (size_t)g->pen_state.dash_count * sizeof(DWORD));
     }
-    pen = make_pen(g, &g->pen_state);
-    ORV3D_COUNT_MADE(pen);
-    if (!pen)
-        return; /* the context keeps the pen it has */
-    if (g->dc && !SelectObject(g->dc, pen)) {
-        ORV3D_DELETE(pen);
-        return;
-    }
-    previous = rec->pen;
-    rec->state = g->pen_state;
-    rec->pen = pen;
-    g->current_pen = pen;
-    if (previous) {
-        orv3d_win_unselect(g, previous, BLACK_PEN);
-        ORV3D_DELETE(previous);
-    }
+    rec->next = g->pen_records;           /* the current pen leads the list */
+    g->pen_records = rec;
+    g->current_pen = rec->pen;
 }
 
 void orv3d_win_set_foreground(struct Orv3dGraph *g, long color)
@@ -215,40 +314,68 @@ void orv3d_win_set_solid_line(struct Orv3dGraph *g, long color)
 
 /* ---- brushes ------------------------------------------------------------- */
 
+static Orv3dBrushRecord *spare_brush_record(struct Orv3dGraph *g)
+{
+    Orv3dBrushRecord **link = &g->brush_records, *rec;
+    int n = 0;
+    while (*link && (*link)->next) {
+        link = &(*link)->next;
+        n++;
+    }
+    if (!*link || n + 1 < KEPT_TOOLS)
+        return (Orv3dBrushRecord *)calloc(1, sizeof(Orv3dBrushRecord));
+    rec = *link;
+    *link = NULL;
+    if (rec->brush) {
+        orv3d_win_unselect(g, rec->brush, WHITE_BRUSH);
+        ORV3D_DELETE(rec->brush);
+        rec->brush = NULL;
+    }
+    return rec;
+}
+
 void orv3d_win_rebuild_brush(struct Orv3dGraph *g)
 {
-    Orv3dBrushRecord *rec;
+    Orv3dBrushRecord **link, *rec;
+    const LOGBRUSH *want;
     LOGBRUSH lb;
-    HBRUSH brush, previous;
+    HBRUSH brush;
     if (!g)
         return;
-    rec = g->brush_records;
-    if (!rec) {
-        rec = (Orv3dBrushRecord *)calloc(1, sizeof *rec);
-        if (!rec)
+    want = &g->brush_state;
+    for (link = &g->brush_records; (rec = *link) != NULL; link = &rec->next)
+        if (rec->brush && rec->style == want->lbStyle && rec->color == want->lbColor
+            && rec->hatch == want->lbHatch)
+            break;
+    if (rec) {
+        if (!reselect(g, rec->brush, OBJ_BRUSH))
             return;
-        g->brush_records = rec;
+        *link = rec->next;
+    } else {
+        lb = *want;
+        lb.lbColor = ORV3D_PALETTE_RGB((long)want->lbColor);
+        brush = CreateBrushIndirect(&lb);
+        ORV3D_COUNT_MADE(brush);
+        if (!brush)
+            return;
+        if (g->dc && !SelectObject(g->dc, brush)) {
+            ORV3D_DELETE(brush);
+            return;
+        }
+        rec = spare_brush_record(g);
+        if (!rec) {
+            orv3d_win_unselect(g, brush, WHITE_BRUSH);
+            ORV3D_DELETE(brush);
+            return;
+        }
+        rec->style = want->lbStyle;
+        rec->color = want->lbColor;
+        rec->hatch = want->lbHatch;
+        rec->brush = brush;
     }
-    lb = g->brush_state;
-    lb.lbColor = ORV3D_PALETTE_RGB((long)g->brush_state.lbColor);
-    brush = CreateBrushIndirect(&lb);
-    ORV3D_COUNT_MADE(brush);
-    if (!brush)
-        return;
-    if (g->dc && !SelectObject(g->dc, brush)) {
-        ORV3D_DELETE(brush);
-        return;
-    }
-    previous = rec->brush;
-    rec->style = g->brush_state.lbStyle;
-    rec->color = g->brush_state.lbColor;
-    rec->hatch = g->brush_state.lbHatch;
-    rec->brush = brush;
-    g->current_brush = brush;
-    if (previous) {
-        orv3d_win_unselect(g, previous, WHITE_BRUSH);
-        ORV3D_DELETE(previous);
-    }
+    rec->next = g->brush_records;         /* the current brush leads the list */
+    g->brush_records = rec;
+    g->current_brush = rec->brush;
 }
 
 void orv3d_win_set_fill_color(struct Orv3dGraph *g, long color)
@@ -348,6 +475,7 @@ void orv3d_free_pens_and_brushes(struct Orv3dGraph *g)
     }
     g->current_pen = NULL;
     g->current_brush = NULL;
+    orv3d_forget_dc_kind(g);
 }
 
 void orv3d_free_driver_state(struct Orv3dGraph *g)

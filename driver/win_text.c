@@ -166,6 +166,7 @@ void orv3d_prepare_dc(struct Orv3dGraph *g, HDC dc)
     if (!g)
         return;
     g->dc = dc;
+    orv3d_forget_dc_kind(g);
     if (!dc)
         return;
     SetBkMode(dc, TRANSPARENT);

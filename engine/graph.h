@@ -274,6 +274,8 @@ typedef struct Orv3dGraph {
     LOGBRUSH brush_state;
     Orv3dBrushRecord *brush_records;
     int32_t fill_mode;
+    HDC kind_dc;                        /* the context kind_flags describe */
+    int32_t kind_flags;                 /* 1 metafile by technology, 2 Windows metafile */
     int32_t redraw_mode;
     struct Orv3dActionMap *action_list;
     int32_t in_paint;

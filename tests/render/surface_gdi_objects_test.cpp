@@ -1,0 +1,63 @@
+// The pens and brushes one frame makes, counted at the driver's own
+// create/delete seam: a 200 x 200 shaded surface with mesh switches between
+// its top and bottom colours cell by cell, and must still make only a
+// handful of GDI objects, not some per polygon.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gallery_fixture.h"
+
+namespace {
+
+struct SurfaceObjects : GalleryTest {
+    void wavy_surface(int n)
+    {
+        double step = 8.0 / (n - 1);
+        data = Orv3dMakeGridData(n, n, 1e308, step, step, -4.0, -4.0, 1);
+        ASSERT_NE(data, nullptr);
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++) {
+                double x = -4.0 + i * step, y = -4.0 + j * step;
+                data->grid.values[i][j] = std::sin(x) * std::cos(y) * std::exp(-0.05 * (x * x + y * y))
+                                          + 0.3 * std::sin(2 * x + y);
+            }
+        Orv3dSetValues(chart, SURFACE_DATA, data, 0);
+    }
+    static long made()
+    {
+        long n = 0;
+        orv3d_driver_object_counts(&n, nullptr);
+        return n;
+    }
+};
+
+TEST_F(SurfaceObjects, ShadedMeshFrameMakesAHandfulOfPensAndBrushes)
+{
+    wavy_surface(200);
+    Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, 0);
+    long before = made();
+    paint_and_check("gdi_objects_shaded_mesh_200.bmp", kPlotMiddle, 2);
+    long first = made() - before;
+    draw_chart(chart, ORV3D_CHANGE_ALL);
+    long second = made() - before - first;
+    // top and bottom fill and mesh colours, the background, axes and text
+    EXPECT_LE(first, 24);
+    EXPECT_LE(second, 24);
+    EXPECT_GT(first, 0);
+}
+
+TEST_F(SurfaceObjects, ColoursAlternatingFromCellToCellStayBounded)
+{
+    // The surface seen from below through folds: many cells turn their
+    // bottom to the eye, so the colours change from cell to cell.
+    wavy_surface(60);
+    Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, XROTATION, 80.0, ZROTATION, 10.0, ZSCALE, 4.0,
+                   SURFACE_TOP_COLOR, 0x00D0D0L, SURFACE_BOTTOM_COLOR, 0xC00000L, MESH_TOP_COLOR, 0x000080L,
+                   MESH_BOTTOM_COLOR, 0x008000L, 0);
+    long before = made();
+    paint_and_check("gdi_objects_shaded_mesh_folds.bmp", kPlotMiddle, 2);
+    EXPECT_LE(made() - before, 24);
+}
+
+}  // namespace
