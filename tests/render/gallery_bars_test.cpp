@@ -1,7 +1,9 @@
 // A gallery of bar and scatter charts with their axes and chart labels,
 // painted whole through the chart paint into a 480 x 360 DIB section and
 // written as BMP files into the build folder for looking at.  Each case
-// only checks that something was painted inside the plot rectangle.
+// checks that something was painted inside the plot rectangle; the cases
+// that show a feature of their own (compare) are also compared with their
+// reviewed baseline pictures in tests/baseline.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -27,6 +29,7 @@ struct BarsGallery : GalleryTest {
         Orv3dSetValues(chart, SURFACE_DATA, data, 0);
     }
     void paint(const char *name) { paint_and_check(std::string(name) + ".bmp", 1, 1); }
+    void compare(const char *name) { paint_and_compare(name, 1, 1); }
 };
 
 Orv3dSeriesStyle style(int pattern, int color, int width, int symbol, int symbol_color, int size)
@@ -77,7 +80,7 @@ TEST_F(BarsGallery, BarsSmallNegativeHistogram)
     title("Histogram bars, origin 0");
     Orv3dSetValues(chart, TYPE, 1, DRAW_SHADED, 1, DRAW_MESH, 1, ZORIGIN, 0.0,
                    XBAR_FORMAT, 1, YBAR_FORMAT, 1, 0);
-    paint("gal_bars_small_histogram");
+    compare("gal_bars_small_histogram");
 }
 
 TEST_F(BarsGallery, BarsSmallZonedFromBelow)
@@ -99,7 +102,7 @@ TEST_F(BarsGallery, BarsSmallAxesLabels)
     Orv3dSetValues(chart, TYPE, 1, DRAW_SHADED, 1, DRAW_MESH, 1, ZORIGIN, 0.0,
                    XDATA_LABELS, xl, XANNO_METHOD, 2, YVALUE_LABELS, yl, YANNO_METHOD, 3,
                    XAXIS_TITLE, "Day", YAXIS_TITLE, "Shift", ZAXIS_TITLE, "Value", 0);
-    paint("gal_bars_small_labels");
+    compare("gal_bars_small_labels");
 }
 
 // ---- scatter ---------------------------------------------------------------------------
@@ -113,7 +116,7 @@ TEST_F(BarsGallery, PointsDropLines3d)
     Orv3dSeriesStyle s2 = style(3, 0xFF0000, 1, 6, 0xFF0000, 9);
     Orv3dSeriesStyle *styles[] = {&s0, &s1, &s2, nullptr};
     Orv3dSetValues(chart, TYPE, 2, DRAW_MESH, 1, DRAW_DROP_LINES, 1, DATA_STYLES, styles, 0);
-    paint("gal_points_3d");
+    compare("gal_points_3d");
 }
 
 TEST_F(BarsGallery, PointsMarkers2d)
@@ -127,7 +130,7 @@ TEST_F(BarsGallery, PointsMarkers2d)
     // the flat view is drawn only with contours or zones asked for
     Orv3dSetValues(chart, TYPE, 2, DRAW_MESH, 0, DRAW_SHADED, 0, DRAW_CONTOURS, 1, DRAW_DROP_LINES, 1,
                    DATA_STYLES, styles, XAXIS_TITLE, "X", YAXIS_TITLE, "Y", 0);
-    paint("gal_points_2d");
+    compare("gal_points_2d");
 }
 
 // ---- axes and grid lines -----------------------------------------------------------------
@@ -141,7 +144,7 @@ TEST_F(BarsGallery, GridLinesStyled)
     Orv3dSetValues(chart, TYPE, 1, DRAW_SHADED, 1, ZORIGIN, 0.0, XGRID_LINES, 7, YGRID_LINES, 7,
                    ZGRID_LINES, 7, XGRID_LINE_STYLE, &xs, YGRID_LINE_STYLE, &ys, ZGRID_LINE_STYLE, &zs,
                    0);
-    paint("gal_gridlines");
+    compare("gal_gridlines");
 }
 
 TEST_F(BarsGallery, AnnoNearFarHidden)
@@ -181,7 +184,7 @@ TEST_F(BarsGallery, LabelsOnBars)
     Orv3dTextSetValues(c, TEXT_STRINGS, sc, TEXT_ATTACH_METHOD, 2, TEXT_ATTACH_POINT_X, 1.0,
                        TEXT_ATTACH_POINT_Y, 1.0, TEXT_ATTACH_POINT_Z, 2.0, TEXT_LINE_SHOW, 1,
                        TEXT_BORDER, 9, 0);
-    paint("gal_labels_bars");
+    compare("gal_labels_bars");
 }
 
 TEST_F(BarsGallery, LabelsOnPoints)
@@ -201,6 +204,7 @@ struct FontCase {
     const char *name;
     int truetype;
     int rotation;
+    bool baseline;   // one TrueType and one stroke case are pinned
 };
 
 class BarsGalleryFonts : public BarsGallery, public ::testing::WithParamInterface<FontCase> {};
@@ -213,11 +217,15 @@ TEST_P(BarsGalleryFonts, BarsWithTitles)
     Orv3dSetValues(chart, TYPE, 1, DRAW_SHADED, 1, DRAW_MESH, 1, ZORIGIN, 0.0, USE_TRUETYPE, f.truetype,
                    FONT_ROTATION, f.rotation, XAXIS_TITLE, "X title", YAXIS_TITLE, "Y title",
                    ZAXIS_TITLE, "Z title", 0);
-    paint((std::string("gal_font_") + f.name).c_str());
+    std::string name = std::string("gal_font_") + f.name;
+    if (f.baseline)
+        compare(name.c_str());
+    else
+        paint(name.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, BarsGalleryFonts,
-                         ::testing::Values(FontCase{"tt_none", 1, 0}, FontCase{"tt_2d", 1, 1},
-                                           FontCase{"tt_3d", 1, 2}, FontCase{"stroke_none", 0, 0},
-                                           FontCase{"stroke_2d", 0, 1}, FontCase{"stroke_3d", 0, 2}),
+                         ::testing::Values(FontCase{"tt_none", 1, 0, true}, FontCase{"tt_2d", 1, 1, false},
+                                           FontCase{"tt_3d", 1, 2, false}, FontCase{"stroke_none", 0, 0, false},
+                                           FontCase{"stroke_2d", 0, 1, false}, FontCase{"stroke_3d", 0, 2, true}),
                          [](const ::testing::TestParamInfo<FontCase> &i) { return std::string(i.param.name); });

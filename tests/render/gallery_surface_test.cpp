@@ -1,8 +1,9 @@
 // A gallery of surface, zone and contour charts with their legends, titles,
 // borders and projections, painted whole through the chart paint into a
 // 480 x 360 DIB section and written as BMP files into the build folder for
-// looking at.  Each case only checks that something was painted inside the
-// plot rectangle.
+// looking at.  Each case checks that something was painted inside the plot
+// rectangle; the cases that show a feature of their own (compare) are also
+// compared with their reviewed baseline pictures in tests/baseline.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -26,6 +27,7 @@ struct SurfaceGallery : GalleryTest {
     }
     void flat() { Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 0, 0); }
     void paint(const char *name) { paint_and_check(std::string("gal_surf_") + name + ".bmp", kPlotMiddle, 2); }
+    void compare(const char *name) { paint_and_compare(std::string("gal_surf_") + name, kPlotMiddle, 2); }
 };
 
 }  // namespace
@@ -37,7 +39,7 @@ TEST_F(SurfaceGallery, HillMesh)
     read("hill.dat");
     title("Mesh");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, SOLID_SURFACE, 0, 0);
-    paint("hill_mesh");
+    compare("hill_mesh");
 }
 
 TEST_F(SurfaceGallery, HillShaded)
@@ -53,7 +55,7 @@ TEST_F(SurfaceGallery, HillShadedMeshSolid)
     read("hill.dat");
     title("Shaded, mesh, solid");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, 0);
-    paint("hill_shaded_mesh_solid");
+    compare("hill_shaded_mesh_solid");
 }
 
 TEST_F(SurfaceGallery, HolesShadedMesh)
@@ -62,7 +64,7 @@ TEST_F(SurfaceGallery, HolesShadedMesh)
     title("Holes, shaded with mesh");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, XROTATION, 60.0,
                    ZROTATION, 30.0, 0);
-    paint("holes_shaded_mesh");
+    compare("holes_shaded_mesh");
 }
 
 TEST_F(SurfaceGallery, IrgridMesh)
@@ -80,7 +82,7 @@ TEST_F(SurfaceGallery, HillShadedZonesContours)
     read("hill.dat");
     title("Shaded extra, contours");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("hill_extra_contours");
+    compare("hill_extra_contours");
 }
 
 TEST_F(SurfaceGallery, HillShadedZonesCells)
@@ -88,7 +90,7 @@ TEST_F(SurfaceGallery, HillShadedZonesCells)
     read("hill.dat");
     title("Zones by cells");
     Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 1, DRAW_ZONES, 1, ZONE_METHOD, 1, 0);
-    paint("hill_extra_cells");
+    compare("hill_extra_cells");
 }
 
 TEST_F(SurfaceGallery, HillMeshZones)
@@ -122,7 +124,7 @@ TEST_F(SurfaceGallery, HillZoneData)
     zone_plane();
     title("Zones of other data");
     Orv3dSetValues(chart, DRAW_MESH, 0, DRAW_SHADED, 1, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("hill_zone_data");
+    compare("hill_zone_data");
 }
 
 // ---- flat view ---------------------------------------------------------------------------
@@ -133,7 +135,7 @@ TEST_F(SurfaceGallery, HillFlatZonesContours)
     title("Flat extra and contours");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("hill_flat_extra");
+    compare("hill_flat_extra");
 }
 
 TEST_F(SurfaceGallery, HillFlatZonesCells)
@@ -151,7 +153,7 @@ TEST_F(SurfaceGallery, HillFlatContoursOnly)
     title("Flat contours");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 0, DRAW_CONTOURS, 1, 0);
-    paint("hill_flat_contours");
+    compare("hill_flat_contours");
 }
 
 TEST_F(SurfaceGallery, HolesFlatZones)
@@ -169,7 +171,7 @@ TEST_F(SurfaceGallery, IrgridFlatZones)
     title("Irregular grid, flat");
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, 0);
-    paint("irgrid_flat_extra");
+    compare("irgrid_flat_extra");
 }
 
 TEST_F(SurfaceGallery, IrgridFlatCells)
@@ -225,7 +227,7 @@ TEST_F(SurfaceGallery, LegendSteppedEast)
     title("Stepped legend, east");
     Orv3dSetValues(chart, DRAW_SHADED, 1, DRAW_ZONES, 1, LEGEND_SHOW, 1, LEGEND_STYLE, 1,
                    LEGEND_ANCHOR, 1, LEGEND_BORDER, 4, LEGEND_BORDER_WIDTH, 1, 0);
-    paint("legend_stepped_east");
+    compare("legend_stepped_east");
 }
 
 TEST_F(SurfaceGallery, LegendContinuousEast)
@@ -234,7 +236,7 @@ TEST_F(SurfaceGallery, LegendContinuousEast)
     title("Continuous legend, east");
     Orv3dSetValues(chart, DRAW_SHADED, 1, DRAW_ZONES, 1, LEGEND_SHOW, 1, LEGEND_STYLE, 2,
                    LEGEND_ANCHOR, 1, 0);
-    paint("legend_continuous_east");
+    compare("legend_continuous_east");
 }
 
 TEST_F(SurfaceGallery, LegendContinuousSouthHorizontal)
@@ -244,7 +246,7 @@ TEST_F(SurfaceGallery, LegendContinuousSouthHorizontal)
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, DRAW_CONTOURS, 1, LEGEND_SHOW, 1, LEGEND_STYLE, 2,
                    LEGEND_ANCHOR, 32, LEGEND_ORIENTATION, 2, 0);
-    paint("legend_continuous_south");
+    compare("legend_continuous_south");
 }
 
 TEST_F(SurfaceGallery, LegendSteppedNorthHorizontal)
@@ -254,7 +256,7 @@ TEST_F(SurfaceGallery, LegendSteppedNorthHorizontal)
     flat();
     Orv3dSetValues(chart, DRAW_ZONES, 1, LEGEND_SHOW, 1, LEGEND_STYLE, 1, LEGEND_ANCHOR, 16,
                    LEGEND_ORIENTATION, 2, LEGEND_BORDER, 3, LEGEND_BORDER_WIDTH, 3, 0);
-    paint("legend_stepped_north");
+    compare("legend_stepped_north");
 }
 
 TEST_F(SurfaceGallery, LegendContourLines)
@@ -272,7 +274,7 @@ TEST_F(SurfaceGallery, LegendMeshZones)
     title("Zone-mesh legend");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 0, DRAW_ZONES, 1, LEGEND_SHOW, 1,
                    LEGEND_ANCHOR, 1, 0);
-    paint("legend_mesh_extra");
+    compare("legend_mesh_extra");
 }
 
 TEST_F(SurfaceGallery, TitlesBordersColours)
@@ -284,7 +286,7 @@ TEST_F(SurfaceGallery, TitlesBordersColours)
                    FOOTER_BORDER, 2, FOOTER_BORDER_WIDTH, 3, HEADER_BACKGROUND_COLOR, 0xC0FFC0L,
                    BACKGROUND_COLOR, 0xE0E0FFL, GRAPH_BACKGROUND_COLOR, 0xFFF0E0L, GRAPH_BORDER, 4,
                    BORDER, 9, BORDER_WIDTH, 4, 0);
-    paint("titles_borders");
+    compare("titles_borders");
 }
 
 TEST_F(SurfaceGallery, BorderStylesEtchedFrame)
@@ -297,7 +299,7 @@ TEST_F(SurfaceGallery, BorderStylesEtchedFrame)
                    FOOTER_BORDER, 8, FOOTER_BORDER_WIDTH, 2, BACKGROUND_COLOR, 0xC0C0C0L,
                    GRAPH_BORDER, 2, LEGEND_SHOW, 1, LEGEND_BORDER, 6, LEGEND_BORDER_WIDTH, 2,
                    BORDER, 3, BORDER_WIDTH, 4, 0);
-    paint("border_styles");
+    compare("border_styles");
 }
 
 // ---- more views and legend settings --------------------------------------------------------
@@ -372,7 +374,7 @@ TEST_F(SurfaceGallery, HillFromBelowProjections)
     title("From below, floor and ceiling");
     Orv3dSetValues(chart, DRAW_MESH, 1, DRAW_SHADED, 1, PROJECT_ZMIN, 3, PROJECT_ZMAX, 3,
                    XROTATION, -30.0, ZROTATION, 30.0, 0);
-    paint("hill_below_projections");
+    compare("hill_below_projections");
 }
 
 TEST_F(SurfaceGallery, HillMeshZoneData)

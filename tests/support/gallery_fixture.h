@@ -1,7 +1,8 @@
 // gallery_fixture.h -- a chart painted whole through the chart paint into a
 // 480 x 360 DIB section, written as a BMP file into the build folder for
-// looking at. A gallery case only checks that something was painted inside
-// the plot rectangle.
+// looking at. Every case checks that something was painted inside the plot
+// rectangle; a case that shows a feature of its own is also compared with
+// its reviewed baseline picture in tests/baseline (image_compare.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "datafile.h"
 #include "dib_section.h"
+#include "image_compare.h"
 #include "drawops.h"
 #include "graph.h"
 #include "orv3d.h"
@@ -92,5 +94,19 @@ protected:
                     painted++;
             }
         EXPECT_GT(painted, 50) << file;
+    }
+    // paint_and_check, then the picture against tests/baseline/NAME.png.
+    void paint_and_compare(const std::string &name, int dx, int dy)
+    {
+        paint_and_check(name + ".bmp", dx, dy);
+        Picture picture;
+        picture.width = W;
+        picture.height = H;
+        picture.pixels.resize(W * H);
+        for (int y = 0; y < H; y++)
+            for (int x = 0; x < W; x++)
+                picture.pixels[y * W + x] = dib.raw(x, y);
+        std::string failure = check_against_baseline(picture, name);
+        EXPECT_TRUE(failure.empty()) << failure;
     }
 };
