@@ -261,6 +261,124 @@ TEST(LegendPicture, SteppedAndContinuousLegendsOfTheHill)
     draw_chart(c.chart, ORV3D_CHANGE_ALL);
     GdiFlush();
     c.canvas.save_bmp("legend_continuous.bmp");
+    // one unbroken bar through the middle of the swatch column, in as many
+    // colours as it has boxes
+    const OrvLegendLayout *L = legend_layout();
+    ASSERT_EQ(L->kind, ORV3D_LEGEND_BAR_VERT);
+    ASSERT_EQ(L->columns, 1);
+    r = c.chart->legend_rect;
+    int boxes = L->last_labelled - L->first_labelled, x = r.x + L->char_width + 3 * L->char_width / 2;
+    ASSERT_GE(boxes, 5);
+    int run = 0, longest = 0;
+    std::vector<COLORREF> colours, in_run;
+    for (int y = r.y; y < r.y + r.height; y++) {
+        COLORREF p = c.canvas.pixel(x, y);
+        if (p == RGB(255, 255, 255)) {
+            run = 0;
+            in_run.clear();
+            continue;
+        }
+        run++;
+        if (in_run.empty() || in_run.back() != p)
+            in_run.push_back(p);
+        if (run > longest) {
+            longest = run;
+            colours = in_run;
+        }
+    }
+    EXPECT_EQ(longest, boxes * L->line_height);
+    EXPECT_EQ((int)colours.size(), boxes);
+}
+
+// Measured numbers with fixed metrics (ascent 10, line height 13, character
+// width 7; every character 8 wide): ten linear levels 0 .. 9 make 9 stepped
+// entries "0.0 .. 1.0" (24 + 32 + 24 wide) or 10 continuous entries "0.0"
+// (24 wide). A North or South anchor fills the chart's width (480) first,
+// any other the height (360).
+struct LayoutCase {
+    const char *name;
+    int style, orientation, anchor;
+    int kind, columns, rows, entry_w, entry_h, width, height;
+};
+
+const LayoutCase kLayoutCases[] = {
+    {"stepped, vertical, east", 1, 1, 1, ORV3D_LEGEND_STEPPED, 1, 9, 122, 13, 122, 130},
+    {"stepped, vertical, north-east", 1, 1, 17, ORV3D_LEGEND_STEPPED, 1, 9, 122, 13, 122, 130},
+    {"stepped, vertical, north", 1, 1, 16, ORV3D_LEGEND_STEPPED, 3, 3, 122, 13, 366, 52},
+    {"stepped, horizontal, east", 1, 2, 1, ORV3D_LEGEND_STEPPED, 2, 5, 122, 13, 244, 78},
+    {"stepped, horizontal, south", 1, 2, 32, ORV3D_LEGEND_STEPPED, 3, 3, 122, 13, 366, 52},
+    {"continuous, vertical, east", 2, 1, 1, ORV3D_LEGEND_BAR_VERT, 1, 10, 66, 13, 66, 143},
+    {"continuous, vertical, north", 2, 1, 16, ORV3D_LEGEND_BAR_VERT, 4, 3, 66, 13, 264, 58},
+    {"continuous, horizontal, east", 2, 2, 1, ORV3D_LEGEND_BAR_HORIZ, 2, 5, 38, 26, 109, 143},
+    {"continuous, horizontal, south", 2, 2, 32, ORV3D_LEGEND_BAR_HORIZ, 10, 1, 38, 26, 394, 39},
+};
+
+struct FixedMetricsLegend {
+    LegendChart c;
+    RecordingDriver rec;
+    FixedMetricsLegend(const LayoutCase &k)
+    {
+        c.levels(10);
+        rec.install(c.chart);
+        c.chart->legend_font.ascent = 10;
+        c.chart->legend_font.height = 13;
+        c.chart->legend_font.mean_width = 7;
+        Orv3dSetValues(c.chart, LEGEND_STYLE, k.style, LEGEND_ORIENTATION, k.orientation,
+                       LEGEND_ANCHOR, k.anchor, LEGEND_BORDER, 0, 0);
+    }
+};
+
+TEST(LegendLayout, ColumnsRowsAndEntrySizesByKindAndAnchor)
+{
+    for (const LayoutCase &k : kLayoutCases) {
+        SCOPED_TRACE(k.name);
+        FixedMetricsLegend f(k);
+        int lh = 0, w = 0, h = 0;
+        legend_measure(f.c.chart, &lh, &w, &h);
+        const OrvLegendLayout *L = legend_layout();
+        EXPECT_EQ(k.kind, L->kind);
+        EXPECT_EQ(13, lh);
+        EXPECT_EQ(k.columns, L->columns);
+        EXPECT_EQ(k.rows, L->rows);
+        EXPECT_EQ(k.entry_w, L->entry_width);
+        EXPECT_EQ(k.entry_h, L->entry_height);
+        EXPECT_EQ(k.width, w);
+        EXPECT_EQ(k.height, h);
+    }
+}
+
+// The swatch boxes drawn into a legend rectangle at (20, 30): the first
+// entry at x 27 (one character in), its baseline at 46 (half a line and
+// the ascent down). Stepped boxes are 3 characters wide and one ascent
+// high; the continuous boxes touch, forming one bar.
+TEST(LegendLayout, SwatchRectangles)
+{
+    struct { int layout_case; std::vector<std::vector<long>> boxes; } cases[] = {
+        {0, {{27, 36, 21, 10}, {27, 49, 21, 10}, {27, 62, 21, 10}, {27, 75, 21, 10}, {27, 88, 21, 10},
+             {27, 101, 21, 10}, {27, 114, 21, 10}, {27, 127, 21, 10}, {27, 140, 21, 10}}},
+        {2, {{27, 36, 21, 10}, {27, 49, 21, 10}, {27, 62, 21, 10}, {149, 36, 21, 10}, {149, 49, 21, 10},
+             {149, 62, 21, 10}, {271, 36, 21, 10}, {271, 49, 21, 10}, {271, 62, 21, 10}}},
+        // one column: half a line higher; the highest entry has no box
+        {5, {{27, 43, 21, 13}, {27, 56, 21, 13}, {27, 69, 21, 13}, {27, 82, 21, 13}, {27, 95, 21, 13},
+             {27, 108, 21, 13}, {27, 121, 21, 13}, {27, 134, 21, 13}, {27, 147, 21, 13}}},
+        // one row: half an entry further left
+        {8, {{46, 36, 38, 13}, {84, 36, 38, 13}, {122, 36, 38, 13}, {160, 36, 38, 13}, {198, 36, 38, 13},
+             {236, 36, 38, 13}, {274, 36, 38, 13}, {312, 36, 38, 13}, {350, 36, 38, 13}}},
+    };
+    for (auto &c : cases) {
+        const LayoutCase &k = kLayoutCases[c.layout_case];
+        SCOPED_TRACE(k.name);
+        FixedMetricsLegend f(k);
+        int lh, w, h;
+        legend_measure(f.c.chart, &lh, &w, &h);
+        f.c.chart->legend_rect = {20, 30, w, h};
+        f.rec.clear();
+        draw_legend(f.c.chart);
+        std::vector<DrawRecord> fills = f.rec.ops("fill_rectangle");
+        ASSERT_EQ(c.boxes.size(), fills.size());
+        for (size_t i = 0; i < fills.size(); i++)
+            EXPECT_EQ(c.boxes[i], fills[i].args) << "box " << i;
+    }
 }
 
 // The label number format from the level spacing (linear levels) or from
