@@ -13,7 +13,8 @@ make_prefix
 # ---- contour tracing against contourpy ----
 CXX=i686-w64-mingw32-g++-posix
 EXE="$BUILD_DIR/contours_bench.exe"
-$CXX -O2 -std=gnu++17 -D__USE_MINGW_ANSI_STDIO=1 -DWIN32_LEAN_AND_MEAN=1 \
+# the code-generation flags of cmake/mingw-i686.cmake
+$CXX -O2 -msse2 -mfpmath=sse -mstackrealign -std=gnu++17 -D__USE_MINGW_ANSI_STDIO=1 -DWIN32_LEAN_AND_MEAN=1 \
   -I"$ROOT/engine" -I"$ROOT/driver" -I"$ROOT/render" \
   "$ROOT/bench/contours_bench.cpp" -o "$EXE" \
   "$BUILD_DIR/liborv3d_core.a" -L"$BUILD_DIR/deps/prefix/lib" -lpng -ljpeg -lz \
