@@ -120,6 +120,28 @@ TEST(GridLines, HugeTickCountsAreBounded)
     EXPECT_LE(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner), ORV3D_AXIS_MAX_TICKS + 1);
 }
 
+// A step, or a range, that does not register against 1 (in doubles) gets
+// no lines.
+TEST(GridLines, StepsAndRangesTooSmallForOneGetNoLines)
+{
+    struct { double high, step; int lines; } cases[] = {
+        {1e-16, 1e-17, 0},
+        {3e-16, 1e-16, 0},
+        {1e-15, 3e-16, 3},
+    };
+    for (auto &k : cases) {
+        Grid2d c;
+        c.g->XGRID_LINES = 1;
+        ASSERT_TRUE(setup_view(c.g));
+        OrvAxisScale &s = c.g->axis_scale[0];
+        s.low = 0; s.high = k.high; s.step = k.step; s.first_major = 0;
+        double m[16], corner[3] = {-1, -1, 1};
+        matrix_multiply(c.g->viewport, c.g->rotation, m);
+        EXPECT_EQ(k.lines, draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner)) << k.step;
+        EXPECT_EQ(k.lines, c.lines()) << k.step;
+    }
+}
+
 TEST(GridLines, ThreeDimensionalLinesGoOnBackFacesByPlaneBits)
 {
     AxisChart c;
