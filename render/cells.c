@@ -9,9 +9,11 @@
 #include "graph.h"
 #include "matrix.h"
 #include "nodes.h"
+#include "painter_order.h"
 #include "surface.h"
 
 void *(*skirt_alloc)(size_t size) = malloc;
+int shared_edges_once = 1;
 
 /* ---- small helpers ------------------------------------------------------ */
 
@@ -108,6 +110,10 @@ void grid_node_normalised(Orv3dGraph *g, int i, int j, double out[3])
 static int64_t imin(int64_t a, int64_t b) { return a < b ? a : b; }
 static int64_t imax(int64_t a, int64_t b) { return a > b ? a : b; }
 
+/* Whether the two segments cross at a point inside both.  Touching end
+ * points, an end lying on the other segment and collinear segments do not
+ * count: such a quadrilateral does not fold, it only degenerates, and is
+ * drawn whole. */
 int segments_intersect(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     int64_t ax, ay, bx, by, cx, cy, d, alpha, beta;
@@ -128,8 +134,10 @@ int segments_intersect(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
     alpha = by * cx - bx * cy;
     beta = ax * cy - ay * cx;
     if (d > 0)
-        return alpha >= 0 && alpha <= d && beta >= 0 && beta <= d;
-    return alpha >= d && alpha <= 0 && beta >= d && beta <= 0;
+        return alpha > 0 && alpha < d && beta > 0 && beta < d;
+    if (d < 0)
+        return alpha < 0 && alpha > d && beta < 0 && beta > d;
+    return 0;   /* parallel or collinear */
 }
 
 /* ---- one cell ----------------------------------------------------------- */
@@ -142,11 +150,44 @@ static void corner_node(int k, int i, int j, int *ci, int *cj)
     *cj = j + dj[k];
 }
 
-/* The mesh flag of the edge between adjacent corners u and v. */
-static int edge_mesh_flag(Orv3dGraph *g, int u, int v, int i, int j)
+/* Whether cell (i, j) is still to be painted by the walk and will draw its
+ * mesh edges: inside the walk's bounds, all four corners valid, not drawn. */
+static int painted_later(Orv3dGraph *g, int i, int j)
+{
+    const int *b = g->painter_bounds;
+    OrvNode *n;
+    int k;
+    if (i < b[PB_FX] || i > b[PB_TX] || j < b[PB_FY] || j > b[PB_TY])
+        return 0;
+    for (k = 0; k < 4; k++) {
+        int ci, cj;
+        corner_node(k, i, j, &ci, &cj);
+        n = node_at(g, ci, cj);
+        if (!n || n->hole)
+            return 0;
+    }
+    return !node_at(g, i, j)->drawn;
+}
+
+int cell_edges_drawn_later(Orv3dGraph *g, int i, int j)
+{
+    /* the cell across edge e: edge 0 lies at x[i], 1 at y[j+1], 2 at x[i+1], 3 at y[j] */
+    static const int di[4] = {-1, 0, 1, 0}, dj[4] = {0, 1, 0, -1};
+    int e, mask = 0;
+    if (!shared_edges_once || !g->VIEW_NORMALIZED || !(g->cell_fill_steps & ORV3D_FILL_MESH) || g->cell_kind != draw_surface_cell)
+        return 0;
+    for (e = 0; e < 4; e++)
+        if (painted_later(g, i + di[e], j + dj[e]))
+            mask |= 1 << e;
+    return mask;
+}
+
+/* The mesh flag of the edge between adjacent corners u and v: off also
+ * when a cell painted later draws that edge (later bits). */
+static int edge_mesh_flag(Orv3dGraph *g, int u, int v, int i, int j, int later)
 {
     int e = ((u + 1) & 3) == v ? u : v;          /* edge e joins corners e and e + 1 */
-    if (!g->DRAW_MESH)
+    if (!g->DRAW_MESH || (later & (1 << e)))
         return 0;
     switch (e) {
     case 0: return ymesh(g, i);
@@ -157,7 +198,7 @@ static int edge_mesh_flag(Orv3dGraph *g, int u, int v, int i, int j)
 }
 
 static void fill_triangle(Orv3dGraph *g, const OrvCellPolygon *cell, Orv3dDevPoint centre,
-                          int u, int v, int i, int j)
+                          int u, int v, int i, int j, int later)
 {
     OrvCellPolygon t;
     t.p[0] = centre;
@@ -165,8 +206,18 @@ static void fill_triangle(Orv3dGraph *g, const OrvCellPolygon *cell, Orv3dDevPoi
     t.p[2] = cell->p[v];
     t.p[3] = centre;
     t.p[4] = centre;
-    t.mesh_flag = edge_mesh_flag(g, u, v, i, j);
+    t.mesh_flag = edge_mesh_flag(g, u, v, i, j, later);
     call_cell_fill(g, &t, 3, i, j);
+}
+
+/* The four triangles of a folded cell, in the given corner order. */
+static void fill_triangles(Orv3dGraph *g, const OrvCellPolygon *cell, const int order[8], int i, int j)
+{
+    Orv3dDevPoint m;
+    int later = cell_edges_drawn_later(g, i, j), t;
+    cell_centre_point(g, i, j, &m);
+    for (t = 0; t < 8; t += 2)
+        fill_triangle(g, cell, m, order[t], order[t + 1], i, j, later);
 }
 
 static int seg(const OrvCellPolygon *c, int a, int b, int d, int e)
@@ -178,35 +229,27 @@ static int seg(const OrvCellPolygon *c, int a, int b, int d, int e)
 void split_cell_side(Orv3dGraph *g, const OrvCellPolygon *cell, int a, int b, int c, int d,
                      int holes, int i, int j)
 {
-    Orv3dDevPoint m;
+    const int order[8] = {b, c, a, b, c, d, d, a};
     if (holes & 15)
         return;
     if (g->DRAW_ZONES || !seg(cell, b, c, d, a)) {
         call_cell_fill(g, cell, 4, i, j);
         return;
     }
-    cell_centre_point(g, i, j, &m);
-    fill_triangle(g, cell, m, b, c, i, j);
-    fill_triangle(g, cell, m, a, b, i, j);
-    fill_triangle(g, cell, m, c, d, i, j);
-    fill_triangle(g, cell, m, d, a, i, j);
+    fill_triangles(g, cell, order, i, j);
 }
 
 void split_cell_corner(Orv3dGraph *g, const OrvCellPolygon *cell, int a, int b, int c, int d,
                        int holes, int i, int j)
 {
-    Orv3dDevPoint m;
+    const int order[8] = {a, b, b, c, c, d, d, a};
     if (holes & 15)
         return;
     if (g->DRAW_ZONES || (!seg(cell, a, b, c, d) && !seg(cell, b, c, d, a))) {
         call_cell_fill(g, cell, 4, i, j);
         return;
     }
-    cell_centre_point(g, i, j, &m);
-    fill_triangle(g, cell, m, a, b, i, j);
-    fill_triangle(g, cell, m, b, c, i, j);
-    fill_triangle(g, cell, m, c, d, i, j);
-    fill_triangle(g, cell, m, d, a, i, j);
+    fill_triangles(g, cell, order, i, j);
 }
 
 void mark_wall_edges(Orv3dGraph *g, int *mask, int i, int j)

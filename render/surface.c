@@ -89,10 +89,35 @@ static void line(Orv3dGraph *g, const Orv3dDevPoint *a, const Orv3dDevPoint *b)
         draw_procs.draw_line2(g, a->x, a->y, b->x, b->y);
 }
 
+/* The cell's edges in bits (bit e: corner e to corner e + 1) as polylines
+ * in corner order: each run of neighbouring edges is one polyline. */
+static void draw_edge_runs(Orv3dGraph *g, const Orv3dDevPoint *p, int edges)
+{
+    Orv3dDevPoint run[5];
+    int start, e, n;
+    if (edges == 15) {
+        if (draw_procs.draw_lines2)
+            draw_procs.draw_lines2(g, p, 5, ORV3D_COORD_ABSOLUTE);
+        return;
+    }
+    for (start = 0; start < 4; start++) {
+        if (!(edges & (1 << start)) || (edges & (1 << ((start + 3) & 3))))
+            continue;                       /* not the first edge of a run */
+        n = 0;
+        run[n++] = p[start];
+        for (e = start; edges & (1 << (e & 3)); e++)
+            run[n++] = p[(e + 1) & 3];
+        if (n == 2)
+            line(g, &run[0], &run[1]);
+        else if (draw_procs.draw_lines2)
+            draw_procs.draw_lines2(g, run, n, ORV3D_COORD_ABSOLUTE);
+    }
+}
+
 void mesh_edges(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int i, int j)
 {
     const Orv3dDevPoint *p = poly->p;
-    int nx = g->surface_work.nx, ny = g->surface_work.ny;
+    int nx = g->surface_work.nx, ny = g->surface_work.ny, edges = 0;
     long c = cell_turn(p, n) < 0 ? g->MESH_BOTTOM_COLOR : g->MESH_TOP_COLOR;
 
     if (n == 3) {
@@ -103,10 +128,14 @@ void mesh_edges(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int i, int j)
         return;
     }
     if (draw_procs.set_solid_line) draw_procs.set_solid_line(g, c);
-    if (mesh_flag(g->xmesh_lines, j + 1, ny)) line(g, &p[1], &p[2]);
-    if (mesh_flag(g->xmesh_lines, j, ny))     line(g, &p[3], &p[0]);
-    if (mesh_flag(g->ymesh_lines, i, nx))     line(g, &p[0], &p[1]);
-    if (mesh_flag(g->ymesh_lines, i + 1, nx)) line(g, &p[2], &p[3]);
+    if (mesh_flag(g->ymesh_lines, i, nx))     edges |= 1;   /* corner 0 -> 1 */
+    if (mesh_flag(g->xmesh_lines, j + 1, ny)) edges |= 2;   /* corner 1 -> 2 */
+    if (mesh_flag(g->ymesh_lines, i + 1, nx)) edges |= 4;   /* corner 2 -> 3 */
+    if (mesh_flag(g->xmesh_lines, j, ny))     edges |= 8;   /* corner 3 -> 0 */
+    /* an edge shared with a cell painted later is left to that cell, which
+     * draws it over this one anyway */
+    edges &= ~cell_edges_drawn_later(g, i, j);
+    draw_edge_runs(g, p, edges);
 }
 
 void surface_cell_fill(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int skip, int i, int j)

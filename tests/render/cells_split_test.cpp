@@ -134,13 +134,18 @@ TEST_F(FoldedCell, FoldTestHoldsForZoomedCoordinates)
     EXPECT_EQ(polygons(rec, 3).size(), 4u);
 }
 
+// Only a crossing inside both segments counts: a cell whose outline only
+// touches itself or collapses onto a line is drawn whole.
 TEST(SegmentsIntersect, CrossingTouchingParallelAndApart)
 {
     struct { int s[8]; int meet; } cases[] = {
         {{0, 0, 10, 10, 0, 10, 10, 0}, 1},         // crossing
-        {{0, 0, 10, 0, 10, 0, 20, 5}, 1},          // touching end points
+        {{0, 0, 10, 0, 10, 0, 20, 5}, 0},          // touching end points
+        {{0, 0, 10, 0, 5, 0, 5, 7}, 0},            // an end on the other segment
+        {{0, 0, 10, 0, 5, 3, 5, -3}, 1},           // crossing at an interior pixel
         {{0, 0, 10, 0, 0, 1, 10, 1}, 0},           // parallel, apart
-        {{0, 0, 10, 0, 5, 0, 15, 0}, 1},           // collinear overlap
+        {{0, 0, 10, 0, 5, 0, 15, 0}, 0},           // collinear overlap
+        {{3, 3, 3, 3, 3, 3, 3, 3}, 0},             // a cell collapsed to one point
         {{0, 0, 10, 0, 11, 0, 20, 0}, 0},          // collinear, apart
         {{0, 0, 10, 10, 20, 0, 11, 9}, 0},         // boxes overlap, no meeting
         {{0, 0, 4, 4, 4, 0, 3, 1}, 0},             // would meet beyond the end

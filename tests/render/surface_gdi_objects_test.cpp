@@ -1,11 +1,16 @@
 // The pens and brushes one frame makes, counted at the driver's own
 // create/delete seam: a 200 x 200 shaded surface with mesh switches between
 // its top and bottom colours cell by cell, and must still make only a
-// handful of GDI objects, not some per polygon.
+// handful of GDI objects, not some per polygon.  And the mesh edge two cells
+// share, drawn once by the cell painted later, gives the same picture as
+// every cell drawing its own four edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include <vector>
+
+#include "cells.h"
 #include "gallery_fixture.h"
 
 namespace {
@@ -59,5 +64,53 @@ TEST_F(SurfaceObjects, ColoursAlternatingFromCellToCellStayBounded)
     paint_and_check("gdi_objects_shaded_mesh_folds.bmp", kPlotMiddle, 2);
     EXPECT_LE(made() - before, 24);
 }
+
+struct SharedEdgeCase {
+    const char *name;
+    int size, mesh, shaded, solid, hidden;
+    double xrot, zrot;
+};
+
+class SharedEdgesOnce : public SurfaceObjects, public ::testing::WithParamInterface<SharedEdgeCase> {
+protected:
+    std::vector<DWORD> paint_pixels(int once)
+    {
+        shared_edges_once = once;
+        dib.fill_raw(kUnpainted);
+        draw_chart(chart, ORV3D_CHANGE_ALL);
+        GdiFlush();
+        shared_edges_once = 1;
+        std::vector<DWORD> px;
+        for (int y = 0; y < H; y++)
+            for (int x = 0; x < W; x++)
+                px.push_back(dib.raw(x, y));
+        return px;
+    }
+};
+
+TEST_P(SharedEdgesOnce, SamePictureAsEveryCellDrawingItsOwnEdges)
+{
+    const SharedEdgeCase &k = GetParam();
+    wavy_surface(k.size);
+    Orv3dSetValues(chart, DRAW_MESH, k.mesh, DRAW_SHADED, k.shaded, SOLID_SURFACE, k.solid,
+                   DRAW_HIDDEN_LINES, k.hidden, XROTATION, k.xrot, ZROTATION, k.zrot,
+                   MESH_TOP_COLOR, 0x000080L, MESH_BOTTOM_COLOR, 0x008000L, 0);
+    std::vector<DWORD> own = paint_pixels(0), once = paint_pixels(1);
+    dib.save_bmp(std::string("shared_edges_") + k.name + ".bmp");
+    int differ = 0;
+    for (size_t n = 0; n < own.size(); n++)
+        differ += own[n] != once[n];
+    EXPECT_EQ(differ, 0);
+}
+
+const SharedEdgeCase kSharedEdgeCases[] = {
+    {"shaded_mesh_solid_30", 30, 1, 1, 1, 0, 45.0, 30.0},
+    {"shaded_mesh_200", 200, 1, 1, 0, 0, 45.0, 30.0},
+    {"mesh_hidden_removed_40", 40, 1, 0, 0, 0, 60.0, 200.0},
+    {"shaded_mesh_from_below_25", 25, 1, 1, 0, 0, -30.0, 120.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Charts, SharedEdgesOnce, ::testing::ValuesIn(kSharedEdgeCases),
+                         [](const ::testing::TestParamInfo<SharedEdgeCase> &i) { return std::string(i.param.name); });
 
 }  // namespace

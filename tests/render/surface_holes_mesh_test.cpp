@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "surface_fixture.h"
 #include "driver/driver_fixture.h"
@@ -89,9 +92,10 @@ TEST_P(MeshHoles, EveryCellWithoutAHoleCornerKeepsItsFourEdges)
 INSTANTIATE_TEST_SUITE_P(HiddenLines, MeshHoles, ::testing::Values(0, 1));
 
 // The cell walk with hidden lines removed: each complete cell is filled
-// with the background once and then gets its four mesh edges; the four
-// cells round the hole get neither.
-TEST(MeshHolesWalk, EachCompleteCellIsFilledThenEdged)
+// with the background once; each edge of a complete cell is drawn exactly
+// once, after the fills of both its cells (by the one painted later); the
+// four cells round the hole get neither fill nor edge.
+TEST(MeshHolesWalk, EachCompleteCellIsFilledAndEachEdgeDrawnOnceOverItsCells)
 {
     SurfaceChart c;
     c.grid(NX, NY, [](int i, int j) {
@@ -104,25 +108,50 @@ TEST(MeshHolesWalk, EachCompleteCellIsFilledThenEdged)
     RecordingDriver rec;
     rec.install(c.g);
     draw_surface(c.g);
-    std::vector<std::vector<int>> fills(NX, std::vector<int>(NY, 0)), edges = fills;
-    int current = -1;
-    for (const DrawRecord &r : rec.records) {
+    std::vector<std::vector<int>> fill_at(NX, std::vector<int>(NY, -1)), fills(NX, std::vector<int>(NY, 0));
+    // edges by their two nodes: (i, j, 0) to (i, j + 1), (i, j, 1) to (i + 1, j)
+    std::map<std::tuple<int, int, int>, std::vector<int>> drawn;   // when each was drawn
+    auto node_of = [&](const Orv3dDevPoint &p, int &ni, int &nj) {
+        for (ni = 0; ni < NX; ni++)
+            for (nj = 0; nj < NY; nj++)
+                if (same_point(p, c.dev(ni, nj))) return true;
+        return false;
+    };
+    auto segment = [&](const Orv3dDevPoint &a, const Orv3dDevPoint &b, int when) {
+        int i1, j1, i2, j2;
+        ASSERT_TRUE(node_of(a, i1, j1) && node_of(b, i2, j2));
+        if (i1 > i2 || j1 > j2) { std::swap(i1, i2); std::swap(j1, j2); }
+        ASSERT_EQ(std::abs(i2 - i1) + std::abs(j2 - j1), 1);
+        drawn[std::make_tuple(i1, j1, i1 == i2 ? 0 : 1)].push_back(when);
+    };
+    for (size_t n = 0; n < rec.records.size(); n++) {
+        const DrawRecord &r = rec.records[n];
         if (r.op == "fill_polygon2" && r.points.size() == 5) {
-            current = -1;
             for (int i = 0; i + 1 < NX; i++)
                 for (int j = 0; j + 1 < NY; j++)
                     if (same_point(r.points[0], c.dev(i, j)) && same_point(r.points[2], c.dev(i + 1, j + 1))) {
                         fills[i][j]++;
-                        current = i * NY + j;
+                        fill_at[i][j] = (int)n;
                     }
-        } else if (r.op == "draw_line2" && current >= 0) {
-            edges[current / NY][current % NY]++;
+        } else if (r.op == "draw_line2") {
+            segment(Orv3dDevPoint{(int)r.args[0], (int)r.args[1]}, Orv3dDevPoint{(int)r.args[2], (int)r.args[3]}, (int)n);
+        } else if (r.op == "draw_lines2") {
+            for (size_t k = 1; k < r.points.size(); k++)
+                segment(r.points[k - 1], r.points[k], (int)n);
         }
     }
     for (int i = 0; i + 1 < NX; i++)
         for (int j = 0; j + 1 < NY; j++) {
             EXPECT_EQ(fills[i][j], cell_has_hole(i, j) ? 0 : 1) << i << "," << j;
-            EXPECT_EQ(edges[i][j], cell_has_hole(i, j) ? 0 : 4) << i << "," << j;
+            if (cell_has_hole(i, j))
+                continue;
+            const std::tuple<int, int, int> edges[4] = {
+                std::make_tuple(i, j, 0), std::make_tuple(i, j + 1, 1), std::make_tuple(i + 1, j, 0),
+                std::make_tuple(i, j, 1)};
+            for (const auto &e : edges) {
+                ASSERT_EQ(drawn[e].size(), 1u) << "edge of cell " << i << "," << j;
+                EXPECT_GT(drawn[e][0], fill_at[i][j]) << "edge of cell " << i << "," << j;
+            }
         }
 }
 

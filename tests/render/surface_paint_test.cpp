@@ -35,11 +35,35 @@ TEST(SurfaceFill, MeshEdgesFollowTheMeshLinesAndTheTurn)
     for (int k = 0; k < 4; k++) c.g->ymesh_lines[k] = k == 2;
     OrvCellPolygon up = {{{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, 0};
     mesh_edges(c.g, &up, 4, 1, 0);   // cell (1, 0): corner 1 -> 2 (y 1), corner 2 -> 3 (x 2)
-    std::vector<DrawRecord> l = rec.ops("draw_line2");
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0].args, (std::vector<long>{0, 10, 10, 10}));
-    EXPECT_EQ(l[1].args, (std::vector<long>{10, 10, 10, 0}));
+    // the two neighbouring edges go out as one polyline in corner order
+    ASSERT_EQ(rec.count("draw_line2"), 0);
+    std::vector<DrawRecord> l = rec.ops("draw_lines2");
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(l[0].points.size(), 3u);
+    EXPECT_TRUE(same_point(l[0].points[0], Orv3dDevPoint{0, 10}));
+    EXPECT_TRUE(same_point(l[0].points[1], Orv3dDevPoint{10, 10}));
+    EXPECT_TRUE(same_point(l[0].points[2], Orv3dDevPoint{10, 0}));
     EXPECT_EQ(rec.ops("set_solid_line")[0].args[0], 0x008000);   // negative turn: bottom
+
+    // two edges that do not meet are two lines; all four one closed polyline
+    rec.clear();
+    for (int k = 0; k < 4; k++) c.g->xmesh_lines[k] = 0;
+    for (int k = 0; k < 4; k++) c.g->ymesh_lines[k] = 1;
+    mesh_edges(c.g, &up, 4, 1, 0);   // corner 0 -> 1 and corner 2 -> 3
+    l = rec.ops("draw_line2");
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].args, (std::vector<long>{0, 0, 0, 10}));
+    EXPECT_EQ(l[1].args, (std::vector<long>{10, 10, 10, 0}));
+    rec.clear();
+    for (int k = 0; k < 4; k++) c.g->xmesh_lines[k] = 1;
+    mesh_edges(c.g, &up, 4, 1, 0);
+    l = rec.ops("draw_lines2");
+    ASSERT_EQ(l.size(), 1u);
+    ASSERT_EQ(l[0].points.size(), 5u);
+    EXPECT_TRUE(same_point(l[0].points[4], l[0].points[0]));
+    EXPECT_EQ(rec.count("draw_line2"), 0);
+    for (int k = 0; k < 4; k++) c.g->xmesh_lines[k] = k == 1;
+    for (int k = 0; k < 4; k++) c.g->ymesh_lines[k] = k == 2;
 
     rec.clear();
     OrvCellPolygon down = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0};
@@ -108,7 +132,7 @@ TEST(SurfacePainter, OneColourTransparentMeshIsDrawnAsPolylinesWithoutTheWalk)
     rec.clear();
     draw_surface(c.g);
     EXPECT_EQ(rec.count("draw_lines"), 0);
-    EXPECT_GT(rec.count("draw_line2"), 0);
+    EXPECT_GT(rec.count("draw_line2") + rec.count("draw_lines2"), 0);
 }
 
 TEST(MeshLines, A1200NodeLineIsDrawnIn500PointPiecesThatJoin)
