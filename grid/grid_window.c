@@ -1,0 +1,128 @@
+/* grid_window.c -- the grid's window procedure: creation of its children,
+ * painting, sizing, focus and destruction. */
+#include "grid_internal.h"
+
+#include <stdlib.h>
+
+static WNDPROC static_proc;
+
+/* The size box between the two bars: plain scroll-bar colour. */
+static LRESULT CALLBACK sizebox_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_ERASEBKGND)
+        return 1;
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        FillRect(dc, &rc, GetSysColorBrush(COLOR_SCROLLBAR));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return CallWindowProcA(static_proc, hwnd, msg, wp, lp);
+}
+
+static HWND child(WvGridData *g, const char *cls, DWORD style)
+{
+    return CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                           0, 0, 0, 0, g->hwnd, NULL, g->instance, NULL);
+}
+
+static int on_create(HWND hwnd, const CREATESTRUCTA *cs)
+{
+    WvGridData *g = (WvGridData *)cs->lpCreateParams;
+    if (!g)
+        return -1;
+    g->hwnd = hwnd;
+    SetWindowLongPtrA(hwnd, 0, (LONG_PTR)g);
+    HDC dc = GetDC(hwnd);
+    TEXTMETRICA tm;
+    GetTextMetricsA(dc, &tm);
+    ReleaseDC(hwnd, dc);
+    g->cw = tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 1;
+    g->lh = tm.tmHeight + tm.tmExternalLeading;
+    g->descent = tm.tmDescent;
+    g->row_h = g->lh;
+    g->vbar = child(g, "scrollbar", SBS_VERT);
+    g->hbar = child(g, "scrollbar", SBS_HORZ);
+    g->sizebox = child(g, "static", SS_GRAYRECT);
+    if (g->sizebox) {
+        WNDPROC old = (WNDPROC)SetWindowLongPtrA(g->sizebox, GWLP_WNDPROC, (LONG_PTR)sizebox_proc);
+        if (!static_proc)
+            static_proc = old;
+    }
+    g->editor = wvgrid_create_editor(g);
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    wvgrid_layout(g, rc.right, rc.bottom);
+    return 0;
+}
+
+static void on_paint(WvGridData *g)
+{
+    PAINTSTRUCT ps;
+    if (!GetUpdateRect(g->hwnd, NULL, FALSE)) {
+        BeginPaint(g->hwnd, &ps);
+        EndPaint(g->hwnd, &ps);
+        return;
+    }
+    if (g->editor)
+        ShowWindow(g->editor, SW_HIDE);
+    HDC dc = BeginPaint(g->hwnd, &ps);
+    WvGridPaintTo(g->hwnd, dc, &ps.rcPaint);
+    HWND children[3] = {g->sizebox, g->vbar, g->hbar};
+    for (int i = 0; i < 3; i++)
+        if (children[i])
+            InvalidateRect(children[i], NULL, TRUE);
+    EndPaint(g->hwnd, &ps);
+    wvgrid_place_editor(g);
+}
+
+static void on_destroy(WvGridData *g)
+{
+    if (wvgrid_state.focused == g->hwnd)
+        wvgrid_state.focused = NULL;
+}
+
+LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_CREATE)
+        return on_create(hwnd, (const CREATESTRUCTA *)lp);
+    WvGridData *g = (WvGridData *)GetWindowLongPtrA(hwnd, 0);
+    if (!g)
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_PAINT:
+        on_paint(g);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SIZE:
+        wvgrid_layout(g, (short)LOWORD(lp), (short)HIWORD(lp));
+        return 0;
+    case WM_SETFOCUS:
+        if (g->editor)
+            SetFocus(g->editor);
+        return 0;
+    case WM_COMMAND:
+        if ((HWND)lp == g->editor && g->editor && HIWORD(wp) == EN_CHANGE)
+            wvgrid_frame(g);
+        return 0;
+    case WM_DESTROY:
+        on_destroy(g);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrA(hwnd, 0, 0);
+        free(g->widths);
+        free(g);
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    default:
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    }
+}
+
+LRESULT CALLBACK WvPopupWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}

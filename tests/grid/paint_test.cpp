@@ -1,0 +1,143 @@
+// Painting through WvGridPaintTo into a DIB section: only the colours that
+// the grid itself chooses are checked, never the glyphs of a font.
+#include "grid_fixture.h"
+
+#include "dib_section.h"
+#include "png_file.h"
+
+namespace {
+
+const DWORD kHeader = 0xC0C0C0, kEmpty = 0x808080, kWhite = 0xFFFFFF;
+const DWORD kGreen = 0x00FF00, kRed = 0xFF0000, kGrey = 0x808080;
+
+}  // namespace
+
+class GridPaintTest : public GridTest {
+protected:
+    DoubleRows t{20, 20};
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        t.rows[2] = nullptr;  // a row without a record
+    }
+    void paint(DibSection &dib) { WvGridPaintTo(grid, dib.dc(), nullptr); }
+    RECT cell(int r, int c)
+    {
+        RECT rc;
+        wvgrid_cell_rect(data(), r, c, &rc);
+        return rc;
+    }
+    // A pixel of the cell's margin: background, never text.
+    DWORD margin(const DibSection &dib, int r, int c)
+    {
+        RECT rc = cell(r, c);
+        return dib.raw(rc.left + 1, rc.top + 1);
+    }
+    DWORD frame(const DibSection &dib)
+    {
+        RECT rc = cell(data()->cur_row, data()->cur_col);
+        return dib.raw(rc.left + 1, rc.top + data()->row_h / 2);
+    }
+};
+
+TEST_F(GridPaintTest, HeadersEmptyRowsAndGridLines)
+{
+    ASSERT_NE(nullptr, create_doubles(t, 20, 20, 600, 400));
+    ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 1, 1));
+    DibSection dib(600, 400, 0x123456);
+    paint(dib);
+    const WvGridData *g = data();
+    EXPECT_EQ(kHeader, dib.raw(2, 2));                                   // corner
+    EXPECT_EQ(kHeader, dib.raw(wvgrid_col_left(g, 3) + 2, 2));            // column header
+    EXPECT_EQ(kHeader, dib.raw(2, wvgrid_row_top(g, 4) + 2));             // row header
+    EXPECT_EQ(kEmpty, margin(dib, 2, 0));
+    EXPECT_EQ(kEmpty, margin(dib, 2, 5));
+    EXPECT_EQ(kWhite, margin(dib, 3, 5));
+    int rp = wvgrid_row_pitch(g);
+    for (int r = 0; r < 10; r++) {
+        SCOPED_TRACE(r);
+        int y = wvgrid_row_top(g, r) + rp - 1;
+        EXPECT_EQ(kHeader, dib.raw(g->cells.left + 1, y));
+    }
+    for (int k = 0; k < 4; k++) {
+        SCOPED_TRACE(k);
+        int x = wvgrid_col_left(g, k) + wvgrid_col_pitch(g, k) - 1;
+        EXPECT_EQ(kHeader, dib.raw(x, g->cells.top + 1));
+    }
+}
+
+TEST_F(GridPaintTest, FocusFrameFollowsFocusAndModification)
+{
+    ASSERT_NE(nullptr, create_doubles(t, 20, 20, 600, 400));
+    ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 1, 1));
+    DibSection dib(600, 400, 0);
+    paint(dib);
+    EXPECT_EQ(kGrey, frame(dib));
+    ASSERT_TRUE(focus_editor());
+    paint(dib);
+    EXPECT_EQ(kGreen, frame(dib));
+    SendMessageA(editor(), EM_SETMODIFY, TRUE, 0);
+    paint(dib);
+    EXPECT_EQ(kRed, frame(dib));
+    SetFocus(parent);
+    paint(dib);
+    EXPECT_EQ(kGrey, frame(dib));
+}
+
+TEST_F(GridPaintTest, SelectionInvertsAllButTheCurrentCell)
+{
+    ASSERT_NE(nullptr, create_doubles(t, 20, 20, 600, 400));
+    ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 4, 1));
+    ASSERT_TRUE(focus_editor());
+    wvgrid_set_selection(data(), 4, 1, 6, 3);
+    DibSection dib(600, 400, 0);
+    paint(dib);
+    for (int r = 4; r <= 6; r++)
+        for (int c = 1; c <= 3; c++) {
+            SCOPED_TRACE(std::to_string(r) + ", " + std::to_string(c));
+            if (r == 4 && c == 1)
+                EXPECT_EQ(kGreen, frame(dib));
+            else
+                EXPECT_EQ(kWhite ^ 0xFFFFFF, margin(dib, r, c));
+        }
+    EXPECT_EQ(kWhite, margin(dib, 7, 1));
+    EXPECT_EQ(kWhite, margin(dib, 4, 4));
+    EXPECT_EQ(kWhite, margin(dib, 3, 2));
+    // The same selection unfocused shows no highlight.
+    SetFocus(parent);
+    paint(dib);
+    EXPECT_EQ(kWhite, margin(dib, 5, 2));
+}
+
+TEST_F(GridPaintTest, PartialPaintEqualsFullPaint)
+{
+    ASSERT_NE(nullptr, create_doubles(t, 20, 20, 600, 400));
+    DibSection full(600, 400, 0x123456), part(600, 400, 0x123456);
+    paint(full);
+    paint(part);
+    RECT rc = cell(5, 2);
+    RECT wipe = {rc.left - 3, rc.top - 3, rc.right + 20, rc.bottom + 3};
+    FillRect(part.dc(), &wipe, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    WvGridPaintTo(grid, part.dc(), &wipe);
+    for (int y = wipe.top; y < wipe.bottom; y++)
+        for (int x = wipe.left; x < wipe.right; x++)
+            ASSERT_EQ(full.raw(x, y), part.raw(x, y)) << x << ", " << y;
+}
+
+TEST_F(GridPaintTest, TwentyByTwentyPicture)
+{
+    ASSERT_NE(nullptr, create_doubles(t, 20, 20, 600, 400));
+    ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 1, 1));
+    ASSERT_TRUE(focus_editor());
+    wvgrid_set_selection(data(), 1, 1, 4, 3);
+    DibSection dib(600, 400, 0x123456);
+    paint(dib);
+    EXPECT_TRUE(save_png(dib, "grid_20x20.png"));
+    // The window itself, as the screen shows it.
+    UpdateWindow(grid);
+    DibSection screen(600, 400, 0);
+    HDC dc = GetDC(grid);
+    BitBlt(screen.dc(), 0, 0, 600, 400, dc, 0, 0, SRCCOPY);
+    ReleaseDC(grid, dc);
+    EXPECT_TRUE(save_png(screen, "grid_20x20_window.png"));
+}
