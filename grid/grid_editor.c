@@ -5,9 +5,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* The editor's own focus messages keep the focused grid (one at a time). */
 int wvgrid_editor_focused(const WvGridData *g)
 {
-    return g->editor && GetFocus() == g->editor;
+    return g->editor && wvgrid_state.focused == g->hwnd;
 }
 
 int wvgrid_editor_modified(const WvGridData *g)

@@ -20,7 +20,10 @@ static LRESULT CALLBACK editor_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
-        wvgrid_state.focused = msg == WM_SETFOCUS ? g->hwnd : NULL;
+        if (msg == WM_SETFOCUS)
+            wvgrid_state.focused = g->hwnd;
+        else if (wvgrid_state.focused == g->hwnd)
+            wvgrid_state.focused = NULL;
         if (spans_more_than_one(g))
             InvalidateRect(g->hwnd, NULL, FALSE);
         wvgrid_frame(g);

@@ -91,7 +91,6 @@ protected:
         parent = CreateWindowExA(0, "GridTestParent", "grid test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                  10, 10, 700, 560, nullptr, nullptr, self, nullptr);
         ASSERT_NE(parent, nullptr);
-        SetForegroundWindow(parent);
         notices().clear();
         shown().clear();
         old_hook = WvGridSetMessageHook(record_box);
@@ -146,15 +145,15 @@ protected:
     WvGridData *data() const { return wvgrid_data(grid); }
     HWND editor() const { return data()->editor; }
 
-    // Gives the grid's editor the keyboard focus; false when it would not.
+    // The editor is told that it gained (or lost) the keyboard focus. Tests
+    // run beside other programs' windows on one display, so the real focus
+    // is never theirs to keep; the grid goes by its editor's focus messages.
     bool focus_editor()
     {
-        SetForegroundWindow(parent);
-        SetActiveWindow(parent);
-        SetFocus(editor());
-        pump();
-        return GetFocus() == editor();
+        SendMessageA(editor(), WM_SETFOCUS, 0, 0);
+        return wvgrid_state.focused == grid;
     }
+    void unfocus_editor() { SendMessageA(editor(), WM_KILLFOCUS, 0, 0); }
 
     // Notifications of one kind, in order.
     static std::vector<Notice> of(UINT msg)

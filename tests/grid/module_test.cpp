@@ -51,3 +51,33 @@ TEST(GridModule, RegisteringTwiceIsHarmless)
     WvGridRegisterClasses(self);
     EXPECT_TRUE(class_known(self, WVGRID_CLASS));
 }
+
+TEST(GridModule, StringsAndCursorAreResourcesOfTheModule)
+{
+    HINSTANCE self = GetModuleHandleA(nullptr);
+    struct Case {
+        UINT id;
+        const char *text;
+    } cases[] = {{3001, "Error"},
+                 {3002, "Out of memory trying to alloc array."},
+                 {3022, "Bad floating point format."},
+                 {3023, "Invalid number."},
+                 {3024, "This field cannot be modified."},
+                 {3046, "Origin row for Fill is empty."}};
+    for (const Case &c : cases) {
+        char buf[256] = "";
+        LoadStringA(self, c.id, buf, sizeof buf);
+        EXPECT_STREQ(c.text, buf) << c.id;
+    }
+    HCURSOR cross = LoadCursorA(self, "Cross");
+    ASSERT_NE(nullptr, cross);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(cross, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(15u, info.xHotspot);
+    EXPECT_EQ(15u, info.yHotspot);
+    if (info.hbmMask)
+        DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+}

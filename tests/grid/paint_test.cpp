@@ -79,7 +79,7 @@ TEST_F(GridPaintTest, FocusFrameFollowsFocusAndModification)
     SendMessageA(editor(), EM_SETMODIFY, TRUE, 0);
     paint(dib);
     EXPECT_EQ(kRed, frame(dib));
-    SetFocus(parent);
+    unfocus_editor();
     paint(dib);
     EXPECT_EQ(kGrey, frame(dib));
 }
@@ -104,7 +104,7 @@ TEST_F(GridPaintTest, SelectionInvertsAllButTheCurrentCell)
     EXPECT_EQ(kWhite, margin(dib, 4, 4));
     EXPECT_EQ(kWhite, margin(dib, 3, 2));
     // The same selection unfocused shows no highlight.
-    SetFocus(parent);
+    unfocus_editor();
     paint(dib);
     EXPECT_EQ(kWhite, margin(dib, 5, 2));
 }
