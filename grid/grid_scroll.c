@@ -6,6 +6,8 @@
  * the move could not fill (or uncovered) is repainted. */
 static void move_band(WvGridData *g, const RECT *band, int dx, int dy, const RECT *uncovered)
 {
+    if (g->editor)
+        ShowWindow(g->editor, SW_HIDE);
     HRGN pending = CreateRectRgn(0, 0, 0, 0);
     HRGN moved = CreateRectRgn(0, 0, 0, 0);
     int kind = GetUpdateRgn(g->hwnd, pending, FALSE);
@@ -20,20 +22,21 @@ static void move_band(WvGridData *g, const RECT *band, int dx, int dy, const REC
     InvalidateRect(g->hwnd, uncovered, TRUE);
     DeleteObject(pending);
     DeleteObject(moved);
+    wvgrid_place_editor(g);
+}
+
+static int clamp(int v, int hi)
+{
+    return v > hi ? (hi > 0 ? hi : 0) : (v < 0 ? 0 : v);
 }
 
 void wvgrid_scroll_rows(WvGridData *g, int new_first)
 {
-    if (new_first > g->max_first_row)
-        new_first = g->max_first_row;
-    if (new_first < 0)
-        new_first = 0;
+    new_first = clamp(new_first, g->max_first_row);
     if (new_first == g->first_row)
         return;
     int pitch = wvgrid_row_pitch(g);
     int dy = (g->first_row - new_first) * pitch;
-    if (g->editor)
-        ShowWindow(g->editor, SW_HIDE);
     g->first_row = new_first;
     RECT band = {g->client.left, g->cells.top, g->cells.right, g->cells.bottom};
     RECT uncovered = {g->row_band.left, g->cells.top, wvgrid_data_right(g), g->cells.bottom};
@@ -42,7 +45,6 @@ void wvgrid_scroll_rows(WvGridData *g, int new_first)
     else if (dy < 0 && g->cells.bottom + dy - pitch > g->cells.top)
         uncovered.top = g->cells.bottom + dy - pitch;
     move_band(g, &band, 0, dy, &uncovered);
-    wvgrid_place_editor(g);
     if (g->vbar)
         SetScrollPos(g->vbar, SB_CTL, new_first, TRUE);
 }
@@ -51,10 +53,7 @@ void wvgrid_scroll_cols(WvGridData *g, int new_first)
 {
     if (!g->hbar_height)
         return;
-    if (new_first > g->max_first_col)
-        new_first = g->max_first_col;
-    if (new_first < 0)
-        new_first = 0;
+    new_first = clamp(new_first, g->max_first_col);
     if (new_first == g->first_col)
         return;
     int dx = 0;
@@ -62,8 +61,6 @@ void wvgrid_scroll_cols(WvGridData *g, int new_first)
         dx += wvgrid_col_pitch(g, k);
     for (int k = g->first_col; k < new_first; k++)
         dx -= wvgrid_col_pitch(g, k);
-    if (g->editor)
-        ShowWindow(g->editor, SW_HIDE);
     g->first_col = new_first;
     RECT band = {g->cells.left, g->client.top, g->cells.right, g->cells.bottom};
     RECT uncovered = {g->cells.left, g->col_band.top, g->cells.right, wvgrid_data_bottom(g)};
@@ -74,7 +71,6 @@ void wvgrid_scroll_cols(WvGridData *g, int new_first)
     if (uncovered.left < g->cells.left)
         uncovered.left = g->cells.left;
     move_band(g, &band, dx, 0, &uncovered);
-    wvgrid_place_editor(g);
     SetScrollPos(g->hbar, SB_CTL, new_first, TRUE);
 }
 

@@ -106,6 +106,37 @@ static int read_integer(const char *s, long long lo, long long hi, long long *ou
     return 1;
 }
 
+/* The integer types: their range and their missing marker. */
+typedef struct IntegerType {
+    int type;
+    long long lo, hi, missing;
+} IntegerType;
+
+static const IntegerType kIntegerTypes[] = {
+    {WVGRID_INT32, INT_MIN, INT_MAX, INT_MIN},
+    {WVGRID_INT16, SHRT_MIN, SHRT_MAX, SHRT_MIN},
+    {WVGRID_UINT32, 0, UINT_MAX, UINT_MAX},
+    {WVGRID_UINT16, 0, USHRT_MAX, USHRT_MAX},
+};
+
+static const IntegerType *integer_type(int type)
+{
+    for (size_t i = 0; i < sizeof kIntegerTypes / sizeof kIntegerTypes[0]; i++)
+        if (kIntegerTypes[i].type == type)
+            return &kIntegerTypes[i];
+    return &kIntegerTypes[0];
+}
+
+static void put_integer(int type, long long v, WvGridValue *out)
+{
+    switch (type) {
+    case WVGRID_INT32: out->n.i32 = (int)v; break;
+    case WVGRID_INT16: out->n.i16 = (short)v; break;
+    case WVGRID_UINT32: out->n.u32 = (unsigned)v; break;
+    default: out->n.u16 = (unsigned short)v; break;
+    }
+}
+
 int wvgrid_parse(const WvGridColumn *col, const char *text, WvGridValue *out)
 {
     const char *s = skip_blanks(text ? text : "");
@@ -136,37 +167,17 @@ int wvgrid_parse(const WvGridColumn *col, const char *text, WvGridValue *out)
         return WVGRID_OK;
     }
     case WVGRID_INT32:
-        if (blank)
-            out->n.i32 = INT_MIN;
-        else if (*s && !read_integer(s, INT_MIN, INT_MAX, &v))
-            return WVGRID_ERR_BAD_NUMBER;
-        else
-            out->n.i32 = (int)v;
-        return WVGRID_OK;
     case WVGRID_INT16:
-        if (blank)
-            out->n.i16 = SHRT_MIN;
-        else if (*s && !read_integer(s, SHRT_MIN, SHRT_MAX, &v))
-            return WVGRID_ERR_BAD_NUMBER;
-        else
-            out->n.i16 = (short)v;
-        return WVGRID_OK;
     case WVGRID_UINT32:
+    case WVGRID_UINT16: {
+        const IntegerType *t = integer_type(col->type);
         if (blank)
-            out->n.u32 = 0xFFFFFFFFu;
-        else if (*s && !read_integer(s, 0, UINT_MAX, &v))
+            v = t->missing;
+        else if (*s && !read_integer(s, t->lo, t->hi, &v))
             return WVGRID_ERR_BAD_NUMBER;
-        else
-            out->n.u32 = (unsigned)v;
+        put_integer(col->type, v, out);
         return WVGRID_OK;
-    case WVGRID_UINT16:
-        if (blank)
-            out->n.u16 = 0xFFFF;
-        else if (*s && !read_integer(s, 0, USHRT_MAX, &v))
-            return WVGRID_ERR_BAD_NUMBER;
-        else
-            out->n.u16 = (unsigned short)v;
-        return WVGRID_OK;
+    }
     case WVGRID_CHAR:
         out->n.ch = blank ? 127 : (unsigned char)*s;
         return WVGRID_OK;
