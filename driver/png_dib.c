@@ -2,7 +2,9 @@
  * png_dib.c -- PNG writing of a packed DIB through libpng.
  *
  * 8-bit DIBs become palette images, 16, 24 and 32-bit DIBs 8-bit RGB
- * (no alpha).  Rows go out top row first, once per interlace pass.  libpng's
+ * (no alpha).  Rows go out top row first, once per interlace pass,
+ * unfiltered and deflated with the run-length strategy: chart pictures are
+ * long runs of flat colour, where row filters only cost time.  libpng's
  * errors jump back to the setjmp of the writer, which frees what it made
  * and fails; nothing in that frame needs more than a free.
  */
@@ -11,6 +13,7 @@
 #include <string.h>
 
 #include <png.h>
+#include <zlib.h>
 
 #include "png_dib.h"
 #include "messages.h"
@@ -94,6 +97,8 @@ static int write_dib(const void *dib, FILE *stream, OrvPngMemory *memory, int in
     png_set_IHDR(png, info, width, height, 8, color_type,
                  interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_strategy(png, Z_RLE);
     if (count > 0) {
         palette = (png_colorp)png_malloc(png, (png_alloc_size_t)count * sizeof(png_color));
         for (i = 0; i < count; i++) {

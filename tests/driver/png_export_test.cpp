@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+
+#include <zlib.h>
 
 #include "capture_fixture.h"
 #include "png_dib.h"
@@ -52,6 +55,84 @@ TEST(PngExport, TrueColourDibsDecodeToTheSamePixelsTopRowFirst)
                 bad += p[0] != ((x * 7) & 255) || p[1] != ((y * 11) & 255) || p[2] != ((x * y) & 255);
             }
         EXPECT_EQ(0, bad);
+    }
+}
+
+// The concatenated IDAT data, inflated: each row starts with its filter byte.
+std::vector<unsigned char> inflated_rows(const std::vector<unsigned char> &png)
+{
+    std::vector<unsigned char> idat, out;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        size_t len = ((size_t)png[at] << 24) | ((size_t)png[at + 1] << 16) | ((size_t)png[at + 2] << 8) | png[at + 3];
+        if (at + 12 + len > png.size())
+            break;
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+            idat.insert(idat.end(), png.begin() + (long)at + 8, png.begin() + (long)(at + 8 + len));
+        at += 12 + len;
+    }
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    if (inflateInit(&z) != Z_OK)
+        return out;
+    unsigned char buf[4096];
+    z.next_in = idat.data();
+    z.avail_in = (uInt)idat.size();
+    int rc;
+    do {
+        z.next_out = buf;
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.insert(out.end(), buf, buf + (sizeof buf - z.avail_out));
+    } while (rc == Z_OK);
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::vector<unsigned char>();
+}
+
+// A chart-like page: white, with black lines every 20 pixels and a grey
+// band.
+int page_shade(int x, int y)
+{
+    if (x % 20 == 0 || y % 20 == 0)
+        return 0;
+    return y > 100 && y < 140 ? 160 : 255;
+}
+
+// Chart pictures are flat colour: rows go out unfiltered and the
+// run-length deflate keeps a flat page small; decoders read it back.
+TEST(PngExport, RowsAreUnfilteredAndFlatPicturesStaySmall)
+{
+    const int w = 400, h = 300;
+    for (int bits : {8, 24, 32}) {
+        SCOPED_TRACE(bits);
+        HandDib dib(w, h, bits);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                int v = page_shade(x, y);
+                if (bits == 8)
+                    dib.set8(x, y, v);
+                else
+                    dib.set_rgb(x, y, v, v, v);
+            }
+        std::vector<unsigned char> png = png_bytes(dib);
+        ASSERT_FALSE(png.empty());
+        const size_t row = 1 + (size_t)w * (bits == 8 ? 1 : 3);
+        EXPECT_LT(png.size(), row * h / 10);
+        std::vector<unsigned char> raw = inflated_rows(png);
+        ASSERT_EQ(raw.size(), row * h);
+        int filtered = 0;
+        for (int y = 0; y < h; y++)
+            filtered += raw[row * y] != 0;
+        EXPECT_EQ(filtered, 0);
+        Decoded d = decode_png(png.data(), png.size());
+        ASSERT_TRUE(d.ok);
+        int bad = 0;
+        for (int y = 0; y < h && bits != 8; y++)
+            for (int x = 0; x < w; x++) {
+                const unsigned char *p = d.at(x, y);
+                int v = page_shade(x, y);
+                bad += p[0] != v || p[1] != v || p[2] != v;
+            }
+        EXPECT_EQ(bad, 0);
     }
 }
 
