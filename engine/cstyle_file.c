@@ -4,6 +4,7 @@
  */
 #include "cstyle.h"
 #include "contour_files.h"
+#include "disk_file.h"
 #include "enumnames.h"
 #include "util.h"
 
@@ -59,7 +60,7 @@ OrvCStyle **read_cstyles(const char *file, char *message, size_t message_size)
     int count = 0, capacity = 0, number = 0, r;
     FILE *f;
 
-    f = path ? fopen(path, "r") : NULL;
+    f = open_disk_file(path, "r");
     if (!f) {
         file_message(message, message_size, ORV3D_MSG_STYLES_READ, shown);
         return NULL;

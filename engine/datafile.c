@@ -15,6 +15,7 @@
  */
 #include "beside.h"
 #include "datafile.h"
+#include "disk_file.h"
 #include "messages.h"
 #include "util.h"
 
@@ -347,7 +348,7 @@ Orv3dData *Orv3dReadData(const char *filename, char *message)
         return NULL;
     }
     path = *filename ? expand_path(filename) : NULL;
-    r.fp = path ? fopen(path, "rt") : NULL;
+    r.fp = open_disk_file(path, "rt");
     if (!r.fp) {
         deliver(message, "Unable to open %s", filename);
         return NULL;

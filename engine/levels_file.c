@@ -5,6 +5,7 @@
 #include "levels.h"
 #include "contour_files.h"
 #include "convert.h"
+#include "disk_file.h"
 #include "util.h"
 
 #include <math.h>
@@ -54,7 +55,7 @@ OrvDistTable *read_dist_table(const char *file, char *message, size_t message_si
     FILE *f;
     int capacity = 0, r;
 
-    f = path ? fopen(path, "r") : NULL;
+    f = open_disk_file(path, "r");
     if (!f) {
         file_message(message, message_size, ORV3D_MSG_LEVELS_READ, file ? file : "(null)");
         return NULL;
