@@ -8,6 +8,7 @@
  * is allocated or read.
  */
 #include "image.h"
+#include "metafile_check.h"
 #include "graph.h"
 #include "palette.h"
 #include "util.h"
@@ -192,7 +193,7 @@ static Orv3dLoadedImage *read_bitmap(const FileBytes *f, char *message, int msiz
         goto short_file;
     if (offset < 14 + header_size || offset > f->size)
         goto short_file;
-    if ((compression == BI_RGB || compression == BI_BITFIELDS) && offset + data_size > f->size)
+    if (compression == BI_RGB && offset + data_size > f->size)
         goto short_file;
 
     im = new_loaded(ORV3D_IMAGE_DIB);
@@ -237,7 +238,7 @@ static Orv3dLoadedImage *read_bitmap(const FileBytes *f, char *message, int msiz
         unsigned char *data = (unsigned char *)im->data;
         for (r = 0; r < height; r++) {
             unsigned char *row = data + (top_down ? height - 1 - r : r) * stride;
-            if (compression == BI_RGB || compression == BI_BITFIELDS) {
+            if (compression == BI_RGB) {
                 memcpy(row, f->p + pos, (size_t)stride);
                 pos += stride;
             } else if (compression == BI_RLE8) {
@@ -281,15 +282,12 @@ static Orv3dLoadedImage *copy_bits(int kind, const unsigned char *bits, long lon
 static Orv3dLoadedImage *read_plain_metafile(const FileBytes *f, char *message, int msize)
 {
     long long size;
+    const char *fault;
     HMETAFILE mf;
 
-    if (f->size < 18) {
-        say(message, msize, "Metafile too short");
-        return NULL;
-    }
-    size = 2LL * (long long)u32(f, 6);
-    if (size < 18 || size > f->size) {
-        say(message, msize, "Metafile size beyond the file");
+    fault = orv3d_check_windows_metafile(f->p, f->size, &size);
+    if (fault) {
+        say(message, msize, fault);
         return NULL;
     }
     mf = SetMetaFileBitsEx((UINT)size, f->p);
@@ -305,6 +303,7 @@ static Orv3dLoadedImage *read_placeable_metafile(const FileBytes *f, char *messa
 {
     Orv3dLoadedImage *im;
     long long size, w, h, inch;
+    const char *fault;
     HDC screen;
 
     if (f->size < 22 + 18) {
@@ -316,9 +315,9 @@ static Orv3dLoadedImage *read_placeable_metafile(const FileBytes *f, char *messa
         say(message, msize, "Metafile without units per inch");
         return NULL;
     }
-    size = 2LL * (long long)u32(f, 28);
-    if (size < 18 || 22 + size > f->size) {
-        say(message, msize, "Metafile size beyond the file");
+    fault = orv3d_check_windows_metafile(f->p + 22, f->size - 22, &size);
+    if (fault) {
+        say(message, msize, fault);
         return NULL;
     }
     w = ((long long)(short)u16(f, 10) - (short)u16(f, 6)) * 1000 / inch;
@@ -343,42 +342,37 @@ static Orv3dLoadedImage *read_placeable_metafile(const FileBytes *f, char *messa
 static Orv3dLoadedImage *read_enhanced_metafile(const FileBytes *f, char *message, int msize)
 {
     Orv3dLoadedImage *im;
-    ENHMETAHEADER header;
+    Orv3dEmfFacts facts;
+    const char *fault;
     HENHMETAFILE emf;
-    long long size;
     UINT entries;
 
-    if (f->size < 88) {
-        say(message, msize, "Enhanced metafile too short");
+    /* The system trusts the records' sizes, palette and handle numbers:
+     * they are walked here first. */
+    fault = orv3d_check_enhanced_metafile(f->p, f->size, &facts);
+    if (fault) {
+        say(message, msize, fault);
         return NULL;
     }
-    size = (long long)u32(f, 48);
-    if (size < 88 || size > f->size) {
-        say(message, msize, "Enhanced metafile size beyond the file");
-        return NULL;
-    }
-    emf = SetEnhMetaFileBits((UINT)size, f->p);
+    emf = SetEnhMetaFileBits((UINT)facts.bytes, f->p);
     if (!emf) {
         say(message, msize, "Not an enhanced metafile");
         return NULL;
     }
-    im = NULL;
-    if (GetEnhMetaFileHeader(emf, sizeof header, &header)) {
-        im = copy_bits(ORV3D_IMAGE_EMF, f->p, size);
-        if (im) {
-            im->width = header.rclBounds.right - header.rclBounds.left + 1;
-            im->height = header.rclBounds.bottom - header.rclBounds.top + 1;
-            entries = GetEnhMetaFilePaletteEntries(emf, 0, NULL);
-            if (entries > 0 && entries <= 256 && entries != GDI_ERROR) {
-                im->palette = (PALETTEENTRY *)new_block((long long)entries * sizeof(PALETTEENTRY),
-                                                        &im->palette_memory);
-                if (!im->palette) {
-                    free_loaded_image(im);
-                    im = NULL;
-                } else {
-                    GetEnhMetaFilePaletteEntries(emf, entries, im->palette);
-                    im->palette_count = (int32_t)entries;
-                }
+    im = copy_bits(ORV3D_IMAGE_EMF, f->p, facts.bytes);
+    if (im) {
+        im->width = facts.width;
+        im->height = facts.height;
+        entries = facts.palette_count ? GetEnhMetaFilePaletteEntries(emf, 0, NULL) : 0;
+        if (entries > 0 && entries <= 256 && entries != GDI_ERROR) {
+            im->palette = (PALETTEENTRY *)new_block((long long)entries * sizeof(PALETTEENTRY),
+                                                    &im->palette_memory);
+            if (!im->palette) {
+                free_loaded_image(im);
+                im = NULL;
+            } else {
+                GetEnhMetaFilePaletteEntries(emf, entries, im->palette);
+                im->palette_count = (int32_t)entries;
             }
         }
     }
@@ -534,9 +528,12 @@ int orv3d_loaded_image_is_sound(const Orv3dLoadedImage *im)
         return im->data && (long long)im->data_size >= stride * im->height;
     }
     case ORV3D_IMAGE_PLACEABLE_WMF:
-    case ORV3D_IMAGE_EMF:
     case ORV3D_IMAGE_WMF:
-        return im->data && im->data_size >= 18 && im->width >= 0 && im->height >= 0;
+        return im->data && im->width >= 0 && im->height >= 0
+               && !orv3d_check_windows_metafile((const unsigned char *)im->data, im->data_size, NULL);
+    case ORV3D_IMAGE_EMF:
+        return im->data && im->width >= 0 && im->height >= 0
+               && !orv3d_check_enhanced_metafile((const unsigned char *)im->data, im->data_size, NULL);
     default:
         return 0;
     }

@@ -125,6 +125,25 @@ private:
     std::vector<std::string> files_;
 };
 
+// The bytes of a closed metafile; the metafile is deleted.
+inline Bytes bits_of(HMETAFILE mf)
+{
+    UINT size = GetMetaFileBitsEx(mf, 0, nullptr);
+    Bytes b(size);
+    GetMetaFileBitsEx(mf, size, b.data());
+    DeleteMetaFile(mf);
+    return b;
+}
+
+inline Bytes bits_of(HENHMETAFILE emf)
+{
+    UINT size = GetEnhMetaFileBits(emf, 0, nullptr);
+    Bytes b(size);
+    GetEnhMetaFileBits(emf, size, b.data());
+    DeleteEnhMetaFile(emf);
+    return b;
+}
+
 // The bytes of a small Windows metafile that fills a rectangle.
 inline Bytes metafile_bytes()
 {
@@ -136,12 +155,7 @@ inline Bytes metafile_bytes()
     Rectangle(mdc, 0, 0, 100, 100);
     SelectObject(mdc, old);
     DeleteObject(brush);
-    HMETAFILE mf = CloseMetaFile(mdc);
-    UINT size = GetMetaFileBitsEx(mf, 0, nullptr);
-    Bytes b(size);
-    GetMetaFileBitsEx(mf, size, b.data());
-    DeleteMetaFile(mf);
-    return b;
+    return bits_of(CloseMetaFile(mdc));
 }
 
 // A placeable header (22 bytes) before the metafile bytes.
@@ -168,10 +182,5 @@ inline Bytes emf_bytes()
     Rectangle(edc, 0, 0, 51, 41);
     SelectObject(edc, old);
     DeleteObject(brush);
-    HENHMETAFILE emf = CloseEnhMetaFile(edc);
-    UINT size = GetEnhMetaFileBits(emf, 0, nullptr);
-    Bytes b(size);
-    GetEnhMetaFileBits(emf, size, b.data());
-    DeleteEnhMetaFile(emf);
-    return b;
+    return bits_of(CloseEnhMetaFile(edc));
 }

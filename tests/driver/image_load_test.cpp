@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "orv3d.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST(ImageLoad, EndOfBitmapLeavesTheRestBlankAndRle4LoadsBlank)
     free_loaded_image(im);
 }
 
+TEST(ImageLoad, BitfieldRowsAreLeftBlankAndPlainRowsCopied)
+{
+    TempFiles files;
+    // 2 x 2 at 16 bits: the three masks (5-6-5) stand where a colour table would
+    Bytes px = {0x1F, 0x00, 0xE0, 0x07, 0x00, 0xF8, 0xFF, 0xFF};
+    std::vector<uint32_t> masks = {0xF800, 0x07E0, 0x001F};
+    Orv3dLoadedImage *im = load(files, info_bitmap(2, 2, 16, masks, px, BI_BITFIELDS));
+    ASSERT_NE(nullptr, im);
+    EXPECT_EQ(0, im->color_count);
+    EXPECT_EQ(4, im->stride);
+    EXPECT_EQ(0u, im->header->biCompression);
+    for (int i = 0; i < im->data_size; i++)
+        ASSERT_EQ(0, ((const unsigned char *)im->data)[i]) << i;
+    free_loaded_image(im);
+
+    im = load(files, info_bitmap(2, 2, 16, {}, px));
+    ASSERT_NE(nullptr, im);
+    EXPECT_EQ(0, std::memcmp(px.data(), im->data, px.size()));
+    free_loaded_image(im);
+}
+
 TEST(ImageLoad, TopDownBitmapIsTurnedBottomUp)
 {
     TempFiles files;
@@ -231,6 +253,19 @@ TEST(ImageLoad, HostileFilesAreRefusedCleanly)
         EXPECT_EQ(nullptr, im);
         EXPECT_NE('\0', msg[0]);
         free_loaded_image(im);
+    }
+}
+
+TEST(ImageLoad, DeviceNamesAndFoldersAreRefused)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    Watchdog limit("reading images from devices");
+    for (const char *name : {"AUX", "COM1", "CON", "NUL", (const char *)dir}) {
+        SCOPED_TRACE(name);
+        char msg[128] = "";
+        EXPECT_EQ(nullptr, orv3d_read_image_file(name, msg, sizeof msg));
+        EXPECT_NE('\0', msg[0]);
     }
 }
 
