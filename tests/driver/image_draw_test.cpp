@@ -1,7 +1,6 @@
 // Drawing images into boxes: the seven layouts, tiling, clipping,
 // transparency and metafiles, into real DIB sections.
-#include "image_fixture.h"
-#include "driver_fixture.h"
+#include "image_box_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,37 +16,14 @@ struct Bounds {
 
 }  // namespace
 
-class ImageDraw : public ::testing::Test {
+class ImageDraw : public ImageBoxTest {
 protected:
-    Orv3dGraph *g = nullptr;
-    TempFiles files;
-    Orv3dImage image;
-
-    void SetUp() override
-    {
-        g = make_driver_chart();
-        init_image_record(&image);
-        image.transparent = 0;
-    }
-    void TearDown() override
-    {
-        free_image(g, &image, 1);
-        free_driver_chart(g);
-    }
-
     // A 100 x 100 red picture whose top row is blue.
     void picture_100()
     {
         Bytes px = rows24(100, 100, [](int, int y) { return y == 0 ? kBlue : kRed; });
         std::string p = files.write("p100.bmp", info_bitmap(100, 100, 24, {}, px));
         image.file_name = _strdup(p.c_str());
-    }
-
-    void draw_into(DibCanvas &c, int x, int y, int w, int h)
-    {
-        g->dc = c.dc();
-        g->window_dc = c.dc();
-        draw_image(g, &image, x, y, w, h, x, y, w, h);
     }
 
     static Bounds not_white(DibCanvas &c, int w, int h)

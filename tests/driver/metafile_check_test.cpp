@@ -1,8 +1,7 @@
 // Metafile files and bits are walked before the system sees them: damaged
 // record sizes, palettes, handle tables and bounds are refused, nothing is
 // drawn over what was there, and metafiles the system writes still load.
-#include "image_fixture.h"
-#include "driver_fixture.h"
+#include "image_box_fixture.h"
 
 #include <cstring>
 
@@ -269,30 +268,15 @@ TEST(MetafileCheck, PaletteOfASoundMetafileIsLoaded)
     free_loaded_image(im);
 }
 
-class MetafileDraw : public ::testing::Test {
+class MetafileDraw : public ImageBoxTest {
 protected:
-    Orv3dGraph *g = nullptr;
-    TempFiles files;
-    Orv3dImage image;
-
-    void SetUp() override
-    {
-        g = make_driver_chart();
-        init_image_record(&image);
-        image.transparent = 0;
-        image.layout = ORV3D_LAYOUT_STRETCHED;
-    }
-    void TearDown() override
-    {
-        free_image(g, &image, 1);
-        free_driver_chart(g);
-    }
+    // Draws a file stretched over the whole canvas, loading it afresh.
     void draw_file(DibCanvas &c, const std::string &path)
     {
         free_image(g, &image, 1);
         image.file_name = _strdup(path.c_str());
-        g->dc = g->window_dc = c.dc();
-        draw_image(g, &image, 0, 0, c.width(), c.height(), 0, 0, c.width(), c.height());
+        image.layout = ORV3D_LAYOUT_STRETCHED;
+        draw_into(c, 0, 0, c.width(), c.height());
     }
     static std::vector<COLORREF> pixels(const DibCanvas &c)
     {
