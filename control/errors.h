@@ -11,6 +11,8 @@
 
 class COleControl;
 
+/* The type library's header defines the same constants. */
+#ifndef ORV_TYPELIB_ERROR_CONSTANTS
 enum OrvErrorCode {
     tqErrorInvalidIndex = 0,
     tqErrorReadOnly = 1,
@@ -29,6 +31,7 @@ enum OrvErrorCode {
     tqErrorDllNotCompatible = 14,
     tqErrorSeriesArrayNotOne = 15,
 };
+#endif
 
 #define ORV_ERROR_COUNT 16
 #define ORV_ERROR_BASE_DEFAULT 10000

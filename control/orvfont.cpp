@@ -1,0 +1,440 @@
+#include "control/orvfont.h"
+#include "control/ctrlbase.h"
+#include "control/errors.h"
+#include "control/namedwriter.h"
+
+#include "classlib/exceptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <new>
+
+namespace {
+
+FONTDESC MakeDescription(const wchar_t* face)
+{
+    FONTDESC d;
+    d.cbSizeofstruct = sizeof(FONTDESC);
+    d.lpstrName = const_cast<LPOLESTR>(face);
+    d.cySize.int64 = 120000;
+    d.sWeight = FW_NORMAL;
+    d.sCharset = DEFAULT_CHARSET;
+    d.fItalic = FALSE;
+    d.fUnderline = FALSE;
+    d.fStrikethrough = FALSE;
+    return d;
+}
+
+const FONTDESC kDefault = MakeDescription(L"Arial");
+const FONTDESC kLoading = MakeDescription(L"Helv");
+
+IFont* CreateFont(const FONTDESC& desc)
+{
+    IFont* font = nullptr;
+    FONTDESC copy = desc;
+    if (FAILED(OleCreateFontIndirect(&copy, IID_IFont, reinterpret_cast<void**>(&font))))
+        return nullptr;
+    return font;
+}
+
+/* The axis row uses the owner index; the titles and the legend do not. */
+const int kKinds[] = { 2, 3, 4, 9, 10, 11 };
+const int kRowOfKind[] = { 0, 1, 2, 3, 3, 3 };
+const int kIndices[] = { 11, 12 };
+const WORD kTitleFonts[] = { HEADER_FONT, FOOTER_FONT, LEGEND_FONT };
+const OrvResourceTable kTitleTable = { kTitleFonts, 1, 3, 0 };
+const WORD kAxisFonts[] = { AXIS_FONT, AXIS_TITLE_FONT };
+const OrvResourceTable kAxisTable = { kAxisFonts, 1, 1, 2 };
+const int kAxisRow = 3;
+
+long PixelsPerInchY()
+{
+    HDC screen = GetDC(nullptr);
+    long dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+FONTDESC DescriptionOf(const wchar_t* face, LONG height, LONG weight, BYTE charset, BYTE italic, BYTE underline,
+                       BYTE strikeOut)
+{
+    FONTDESC d = MakeDescription(face);
+    LONGLONG h = height < 0 ? -(LONGLONG)height : (LONGLONG)height;
+    d.cySize.int64 = h * 720000 / PixelsPerInchY();
+    d.sWeight = (SHORT)weight;
+    d.sCharset = charset;
+    d.fItalic = italic ? TRUE : FALSE;
+    d.fUnderline = underline ? TRUE : FALSE;
+    d.fStrikethrough = strikeOut ? TRUE : FALSE;
+    return d;
+}
+
+/* Holds a BSTR for the scope. */
+struct Bstr {
+    BSTR s = nullptr;
+    ~Bstr() { SysFreeString(s); }
+};
+
+}  // namespace
+
+const FONTDESC& COrvFont::DefaultDescription() { return kDefault; }
+const FONTDESC& COrvFont::LoadDescription() { return kLoading; }
+
+COrvFont::COrvFont() : m_font(nullptr), m_isAmbientFont(TRUE), m_heldHandle(nullptr), m_cookie(0), m_applying(false)
+{
+}
+
+COrvFont::~COrvFont()
+{
+    DropHeldHandle();
+    ReplaceFont(nullptr);
+}
+
+int COrvFont::Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind, int ownerIndex)
+{
+    int index = COrvCmdTarget::Init(control, parent, chart, ownerKind, ownerIndex);
+    if (!m_font)
+        ReplaceFont(CreateFont(kDefault));
+    return index;
+}
+
+/* ---- resources ---- */
+
+WORD COrvFont::GetResourceId(int property, int ownerKind, int ownerIndex, BOOL raise)
+{
+    return COrvCmdTarget::GetResourceId(property, ownerKind, ownerIndex, raise);
+}
+
+int COrvFont::MapOwnerKind(int ownerKind)
+{
+    int at = OrvMapKey(kKinds, (int)(sizeof kKinds / sizeof kKinds[0]), ownerKind);
+    return at == ORV_NO_ROW ? ORV_NO_ROW : kRowOfKind[at];
+}
+
+int COrvFont::MapIndex(int ownerIndex) { return OrvMapKey(kIndices, 2, ownerIndex); }
+
+WORD COrvFont::LookupResourceId(int property, int row, int column)
+{
+    if (row == kAxisRow)
+        return OrvLookupResource(kAxisTable, property, 0, column);
+    return OrvLookupResource(kTitleTable, property, row, column);
+}
+
+/* ---- the held font ---- */
+
+void COrvFont::Connect()
+{
+    if (!m_font || m_cookie)
+        return;
+    IConnectionPointContainer* container = nullptr;
+    if (FAILED(m_font->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container))) ||
+        !container)
+        return;
+    IConnectionPoint* point = nullptr;
+    if (SUCCEEDED(container->FindConnectionPoint(IID_IPropertyNotifySink, &point)) && point) {
+        DWORD cookie = 0;
+        if (SUCCEEDED(point->Advise(&m_xNotify, &cookie)))
+            m_cookie = cookie;
+        point->Release();
+    }
+    container->Release();
+}
+
+void COrvFont::Disconnect()
+{
+    if (!m_font || !m_cookie)
+        return;
+    IConnectionPointContainer* container = nullptr;
+    if (SUCCEEDED(m_font->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container))) &&
+        container) {
+        IConnectionPoint* point = nullptr;
+        if (SUCCEEDED(container->FindConnectionPoint(IID_IPropertyNotifySink, &point)) && point) {
+            point->Unadvise(m_cookie);
+            point->Release();
+        }
+        container->Release();
+    }
+    m_cookie = 0;
+}
+
+void COrvFont::ReplaceFont(IFont* font)
+{
+    Disconnect();
+    if (m_font)
+        m_font->Release();
+    m_font = font;
+    Connect();
+}
+
+void COrvFont::DropHeldHandle()
+{
+    HFONT held = m_heldHandle;
+    m_heldHandle = nullptr;
+    if (held && m_font)
+        m_font->ReleaseHfont(held);
+}
+
+void COrvFont::EnsureFont()
+{
+    if (!m_font)
+        ReplaceFont(CreateFont(kDefault));
+    if (!m_font)
+        OrvThrowMemoryException();
+}
+
+COrvFontLabel* COrvFont::Label() { return dynamic_cast<COrvFontLabel*>(m_parent); }
+
+void COrvFont::Apply(bool fromAmbient)
+{
+    if (!m_font)
+        return;
+    HFONT handle = nullptr;
+    if (FAILED(m_font->get_hFont(&handle)) || !handle)
+        return;
+    m_isAmbientFont = fromAmbient ? TRUE : FALSE;
+    if (handle != m_heldHandle) {
+        m_font->AddRefHfont(handle);
+        DropHeldHandle();
+        m_heldHandle = handle;
+    }
+    if (m_ownerKind == 7) {
+        COrvFontLabel* label = Label();
+        if (!label)
+            ThrowError(tqErrorNoSuchProperty);
+        RequireControl();
+        label->SetFontHandle(handle);
+        return;
+    }
+    WORD id = GetResourceId(0, m_ownerKind, m_ownerIndex, TRUE);
+    SetValueLong(id, (intptr_t)handle);
+}
+
+/* ---- members ---- */
+
+IFontDisp* COrvFont::GetFont()
+{
+    IFontDisp* disp = nullptr;
+    if (m_font && FAILED(m_font->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(&disp))))
+        disp = nullptr;
+    return disp;
+}
+
+void COrvFont::SetFont(IDispatch* font)
+{
+    m_isAmbientFont = FALSE;
+    IFont* given = nullptr;
+    if (font && FAILED(font->QueryInterface(IID_IFont, reinterpret_cast<void**>(&given))))
+        given = nullptr;
+    IFont* fresh = nullptr;
+    if (given) {
+        HRESULT hr = given->Clone(&fresh);
+        given->Release();
+        if (FAILED(hr) || !fresh)
+            OrvThrowComException(FAILED(hr) ? hr : E_FAIL);
+    } else if (font) {
+        /* An object that is no font. */
+        ThrowError(tqErrorTypeMismatch);
+    } else {
+        fresh = CreateFont(kDefault);
+        if (!fresh)
+            OrvThrowMemoryException();
+    }
+    DropHeldHandle();
+    ReplaceFont(fresh);
+    Apply(false);
+}
+
+HFONT COrvFont::GetEngineFont()
+{
+    if (m_ownerKind == 7) {
+        COrvFontLabel* label = Label();
+        if (!label)
+            ThrowError(tqErrorNoSuchProperty);
+        return label->GetFontHandle();
+    }
+    WORD id = GetResourceId(0, m_ownerKind, m_ownerIndex, TRUE);
+    intptr_t handle = 0;
+    GetValue(id, &handle);
+    return (HFONT)handle;
+}
+
+void COrvFont::SetFromLogFont(const LOGFONTW& lf)
+{
+    wchar_t face[LF_FACESIZE + 1];
+    wmemcpy(face, lf.lfFaceName, LF_FACESIZE);
+    face[LF_FACESIZE] = L'\0';
+    FONTDESC desc = DescriptionOf(face, lf.lfHeight, lf.lfWeight, lf.lfCharSet, lf.lfItalic, lf.lfUnderline,
+                                  lf.lfStrikeOut);
+    IFont* fresh = CreateFont(desc);
+    if (!fresh)
+        OrvThrowMemoryException();
+    DropHeldHandle();
+    ReplaceFont(fresh);
+    Apply(false);
+}
+
+void COrvFont::SetFromLogFont(const LOGFONTA& lf)
+{
+    LOGFONTW wide;
+    memcpy(&wide, &lf, offsetof(LOGFONTA, lfFaceName));
+    char face[LF_FACESIZE + 1];
+    memcpy(face, lf.lfFaceName, LF_FACESIZE);
+    face[LF_FACESIZE] = '\0';
+    ZeroMemory(wide.lfFaceName, sizeof wide.lfFaceName);
+    MultiByteToWideChar(CP_ACP, 0, face, -1, wide.lfFaceName, LF_FACESIZE - 1);
+    SetFromLogFont(wide);
+}
+
+std::string COrvFont::FontString(BOOL withSize)
+{
+    HFONT handle = GetEngineFont();
+    LOGFONTA lf;
+    if (!handle || GetObjectA(handle, sizeof lf, &lf) != (int)sizeof lf)
+        return std::string();
+    char face[LF_FACESIZE + 1];
+    memcpy(face, lf.lfFaceName, LF_FACESIZE);
+    face[LF_FACESIZE] = '\0';
+    if (!face[0])
+        return std::string();
+
+    LONGLONG size10000 = 0;
+    CY cy;
+    if (m_font && SUCCEEDED(m_font->get_Size(&cy)))
+        size10000 = cy.int64;
+    else {
+        LONG h = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+        size10000 = (LONGLONG)h * 720000 / PixelsPerInchY();
+    }
+    long points = (long)((double)size10000 * 0.0001 + 0.5);
+
+    std::string text = face;
+    if (points != 0 && withSize)
+        text += "," + std::to_string(points);
+    if (lf.lfWeight > 500)
+        text += ",Bold";
+    if (lf.lfItalic)
+        text += ",Italic";
+    if (lf.lfUnderline)
+        text += ",Underline";
+    if (lf.lfStrikeOut)
+        text += ",Strikeout";
+    return text;
+}
+
+int COrvFont::GetFontHandle(BOOL withSize, char** text)
+{
+    if (!text)
+        return 0;
+    *text = nullptr;
+    std::string s = FontString(withSize);
+    if (s.empty())
+        return 0;
+    char* copy = new (std::nothrow) char[s.size() + 1];
+    if (!copy)
+        OrvThrowMemoryException();
+    memcpy(copy, s.c_str(), s.size() + 1);
+    *text = copy;
+    return (int)s.size();
+}
+
+void COrvFont::FreeFontString(char* text) { delete[] text; }
+
+void COrvFont::RefreshFont()
+{
+    if (m_ownerKind == 7) {
+        HFONT handle = nullptr;
+        if (!m_font || FAILED(m_font->get_hFont(&handle)) || !handle)
+            return;
+        LOGFONTW lf;
+        if (GetObjectW(handle, sizeof lf, &lf) != (int)sizeof lf)
+            return;
+        SetFromLogFont(lf);
+        return;
+    }
+    Apply(m_isAmbientFont != FALSE);
+}
+
+/* ---- defaults and the named form ---- */
+
+bool COrvFont::AtDefaults()
+{
+    if (!m_font)
+        return true;
+    Bstr name;
+    CY size;
+    BOOL bold = FALSE, italic = FALSE, underline = FALSE, strike = FALSE;
+    SHORT weight = 0, charset = 0;
+    if (FAILED(m_font->get_Name(&name.s)) || FAILED(m_font->get_Size(&size)) || FAILED(m_font->get_Bold(&bold)) ||
+        FAILED(m_font->get_Italic(&italic)) || FAILED(m_font->get_Underline(&underline)) ||
+        FAILED(m_font->get_Strikethrough(&strike)) || FAILED(m_font->get_Weight(&weight)) ||
+        FAILED(m_font->get_Charset(&charset)))
+        return false;
+    return !bold && !italic && !underline && !strike && name.s && wcscmp(name.s, kDefault.lpstrName) == 0 &&
+           size.int64 == kDefault.cySize.int64 && weight == kDefault.sWeight && charset == kDefault.sCharset;
+}
+
+BOOL COrvFont::IsDefault() { return m_isAmbientFont || AtDefaults() ? TRUE : FALSE; }
+
+void COrvFont::WriteNamedProperties(COrvWriterContext& tree)
+{
+    if (!m_font)
+        return;
+    BOOL bold = FALSE, italic = FALSE, underline = FALSE, strike = FALSE;
+    Bstr name;
+    CY size;
+    size.int64 = kDefault.cySize.int64;
+    SHORT weight = kDefault.sWeight, charset = kDefault.sCharset;
+    m_font->get_Bold(&bold);
+    m_font->get_Italic(&italic);
+    m_font->get_Underline(&underline);
+    m_font->get_Strikethrough(&strike);
+    m_font->get_Name(&name.s);
+    m_font->get_Size(&size);
+    m_font->get_Weight(&weight);
+    m_font->get_Charset(&charset);
+
+    WriteNamedBool(tree, L"Bold", bold ? 1 : 0, 0);
+    WriteNamedBool(tree, L"Italic", italic ? 1 : 0, 0);
+    WriteNamedBool(tree, L"Underline", underline ? 1 : 0, 0);
+    WriteNamedBool(tree, L"Strikethrough", strike ? 1 : 0, 0);
+    WriteNamedString(tree, L"Name", name.s ? name.s : L"", kDefault.lpstrName);
+    if (size.int64 != kDefault.cySize.int64)
+        WriteNamedCurrencyAlways(tree, L"Size", size);
+    if (weight != kDefault.sWeight)
+        WriteNamedShortAlways(tree, L"Weight", weight);
+    if (charset != kDefault.sCharset)
+        WriteNamedShortAlways(tree, L"Charset", charset);
+}
+
+/* ---- changes made on the font itself ---- */
+
+STDMETHODIMP COrvFont::XNotify::QueryInterface(REFIID iid, void** result)
+{
+    if (!result)
+        return E_POINTER;
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IPropertyNotifySink)) {
+        *result = static_cast<IPropertyNotifySink*>(this);
+        return S_OK;
+    }
+    *result = nullptr;
+    return E_NOINTERFACE;
+}
+
+STDMETHODIMP COrvFont::XNotify::OnChanged(DISPID)
+{
+    /* A notification comes from the font's own property calls; nothing
+     * thrown here may reach the font. */
+    if (m_owner->m_applying || !m_owner->m_control)
+        return S_OK;
+    m_owner->m_applying = true;
+    try {
+        m_owner->m_isAmbientFont = FALSE;
+        m_owner->Apply(false);
+    } catch (...) {
+    }
+    m_owner->m_applying = false;
+    return S_OK;
+}
