@@ -62,8 +62,7 @@ FONTDESC DescriptionOf(const wchar_t* face, LONG height, LONG weight, BYTE chars
                        BYTE strikeOut)
 {
     FONTDESC d = MakeDescription(face);
-    LONGLONG h = height < 0 ? -(LONGLONG)height : (LONGLONG)height;
-    d.cySize.int64 = h * 720000 / PixelsPerInchY();
+    d.cySize = COrvFont::SizeFromHeight(height);
     d.sWeight = (SHORT)weight;
     d.sCharset = charset;
     d.fItalic = italic ? TRUE : FALSE;
@@ -189,6 +188,7 @@ COrvFontLabel* COrvFont::Label() { return dynamic_cast<COrvFontLabel*>(m_parent)
 
 void COrvFont::Apply(bool fromAmbient)
 {
+    RequireControl();
     if (!m_font)
         return;
     HFONT handle = nullptr;
@@ -204,7 +204,6 @@ void COrvFont::Apply(bool fromAmbient)
         COrvFontLabel* label = Label();
         if (!label)
             ThrowError(tqErrorNoSuchProperty);
-        RequireControl();
         label->SetFontHandle(handle);
         return;
     }
@@ -224,6 +223,7 @@ IFontDisp* COrvFont::GetFont()
 
 void COrvFont::SetFont(IDispatch* font)
 {
+    RequireControl();
     m_isAmbientFont = FALSE;
     IFont* given = nullptr;
     if (font && FAILED(font->QueryInterface(IID_IFont, reinterpret_cast<void**>(&given))))
@@ -249,6 +249,7 @@ void COrvFont::SetFont(IDispatch* font)
 
 HFONT COrvFont::GetEngineFont()
 {
+    RequireControl();
     if (m_ownerKind == 7) {
         COrvFontLabel* label = Label();
         if (!label)
@@ -263,6 +264,7 @@ HFONT COrvFont::GetEngineFont()
 
 void COrvFont::SetFromLogFont(const LOGFONTW& lf)
 {
+    RequireControl();
     wchar_t face[LF_FACESIZE + 1];
     wmemcpy(face, lf.lfFaceName, LF_FACESIZE);
     face[LF_FACESIZE] = L'\0';
@@ -300,14 +302,8 @@ std::string COrvFont::FontString(BOOL withSize)
     if (!face[0])
         return std::string();
 
-    LONGLONG size10000 = 0;
-    CY cy;
-    if (m_font && SUCCEEDED(m_font->get_Size(&cy)))
-        size10000 = cy.int64;
-    else {
-        LONG h = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-        size10000 = (LONGLONG)h * 720000 / PixelsPerInchY();
-    }
+    /* The size of the font the engine holds, in 1/10000 point. */
+    LONGLONG size10000 = SizeFromHeight(lf.lfHeight).int64;
     long points = (long)((double)size10000 * 0.0001 + 0.5);
 
     std::string text = face;
@@ -359,54 +355,100 @@ void COrvFont::RefreshFont()
 
 /* ---- defaults and the named form ---- */
 
+namespace {
+
+/* The properties an OLE font reports. */
+struct FontProps {
+    bool valid = false;
+    std::wstring name;
+    LONGLONG size = 0;
+    BOOL bold = FALSE, italic = FALSE, underline = FALSE, strike = FALSE;
+    SHORT weight = 0, charset = 0;
+};
+
+FontProps PropsOf(IFont* font)
+{
+    FontProps p;
+    BSTR name = nullptr;
+    CY size;
+    if (!font || FAILED(font->get_Name(&name)) || FAILED(font->get_Size(&size)) || FAILED(font->get_Bold(&p.bold)) ||
+        FAILED(font->get_Italic(&p.italic)) || FAILED(font->get_Underline(&p.underline)) ||
+        FAILED(font->get_Strikethrough(&p.strike)) || FAILED(font->get_Weight(&p.weight)) ||
+        FAILED(font->get_Charset(&p.charset))) {
+        SysFreeString(name);
+        return p;
+    }
+    p.name = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
+    SysFreeString(name);
+    p.size = size.int64;
+    p.valid = true;
+    return p;
+}
+
+/* The default font as this system reports it once made: an OLE font may
+ * report the face and size it really got (another face standing in for
+ * Arial, a size rounded to whole pixels), so a font is compared with the
+ * default made the same way. */
+const FontProps& RealizedDefaults()
+{
+    static FontProps props;
+    static bool done = false;
+    if (!done) {
+        if (IFont* font = CreateFont(kDefault)) {
+            HFONT handle = nullptr;
+            font->get_hFont(&handle);
+            props = PropsOf(font);
+            font->Release();
+        }
+        done = props.valid;
+    }
+    return props;
+}
+
+}  // namespace
+
+CY COrvFont::SizeFromHeight(LONG height)
+{
+    CY size;
+    LONGLONG h = height < 0 ? -(LONGLONG)height : (LONGLONG)height;
+    size.int64 = h * 720000 / PixelsPerInchY();
+    return size;
+}
+
 bool COrvFont::AtDefaults()
 {
     if (!m_font)
         return true;
-    Bstr name;
-    CY size;
-    BOOL bold = FALSE, italic = FALSE, underline = FALSE, strike = FALSE;
-    SHORT weight = 0, charset = 0;
-    if (FAILED(m_font->get_Name(&name.s)) || FAILED(m_font->get_Size(&size)) || FAILED(m_font->get_Bold(&bold)) ||
-        FAILED(m_font->get_Italic(&italic)) || FAILED(m_font->get_Underline(&underline)) ||
-        FAILED(m_font->get_Strikethrough(&strike)) || FAILED(m_font->get_Weight(&weight)) ||
-        FAILED(m_font->get_Charset(&charset)))
+    FontProps now = PropsOf(m_font);
+    const FontProps& def = RealizedDefaults();
+    if (!now.valid || !def.valid)
         return false;
-    return !bold && !italic && !underline && !strike && name.s && wcscmp(name.s, kDefault.lpstrName) == 0 &&
-           size.int64 == kDefault.cySize.int64 && weight == kDefault.sWeight && charset == kDefault.sCharset;
+    return !now.bold && !now.italic && !now.underline && !now.strike && now.name == def.name && now.size == def.size &&
+           now.weight == def.weight && now.charset == def.charset;
 }
 
 BOOL COrvFont::IsDefault() { return m_isAmbientFont || AtDefaults() ? TRUE : FALSE; }
 
 void COrvFont::WriteNamedProperties(COrvWriterContext& tree)
 {
-    if (!m_font)
+    FontProps now = PropsOf(m_font);
+    const FontProps& def = RealizedDefaults();
+    if (!now.valid || !def.valid)
         return;
-    BOOL bold = FALSE, italic = FALSE, underline = FALSE, strike = FALSE;
-    Bstr name;
-    CY size;
-    size.int64 = kDefault.cySize.int64;
-    SHORT weight = kDefault.sWeight, charset = kDefault.sCharset;
-    m_font->get_Bold(&bold);
-    m_font->get_Italic(&italic);
-    m_font->get_Underline(&underline);
-    m_font->get_Strikethrough(&strike);
-    m_font->get_Name(&name.s);
-    m_font->get_Size(&size);
-    m_font->get_Weight(&weight);
-    m_font->get_Charset(&charset);
-
-    WriteNamedBool(tree, L"Bold", bold ? 1 : 0, 0);
-    WriteNamedBool(tree, L"Italic", italic ? 1 : 0, 0);
-    WriteNamedBool(tree, L"Underline", underline ? 1 : 0, 0);
-    WriteNamedBool(tree, L"Strikethrough", strike ? 1 : 0, 0);
-    WriteNamedString(tree, L"Name", name.s ? name.s : L"", kDefault.lpstrName);
-    if (size.int64 != kDefault.cySize.int64)
+    WriteNamedBool(tree, L"Bold", now.bold ? 1 : 0, 0);
+    WriteNamedBool(tree, L"Italic", now.italic ? 1 : 0, 0);
+    WriteNamedBool(tree, L"Underline", now.underline ? 1 : 0, 0);
+    WriteNamedBool(tree, L"Strikethrough", now.strike ? 1 : 0, 0);
+    WriteNamedString(tree, L"Name", now.name.c_str(), def.name.c_str());
+    if (now.size != def.size) {
+        CY size;
+        size.int64 = now.size;
         WriteNamedCurrencyAlways(tree, L"Size", size);
-    if (weight != kDefault.sWeight)
-        WriteNamedShortAlways(tree, L"Weight", weight);
-    if (charset != kDefault.sCharset)
-        WriteNamedShortAlways(tree, L"Charset", charset);
+    }
+    if (now.weight != def.weight)
+        WriteNamedShortAlways(tree, L"Weight", now.weight);
+    if (now.charset != def.charset)
+        WriteNamedShortAlways(tree, L"Charset", now.charset);
 }
 
 /* ---- changes made on the font itself ---- */

@@ -86,6 +86,9 @@ public:
     /* The default description: Arial, 12 points, weight 400, character
      * set 1; the "Helv" one serves a font made while loading. */
     static const FONTDESC& DefaultDescription();
+    /* A LOGFONT height in 1/10000 point on the screen: |height| x 720000 /
+     * the screen's vertical pixels per inch. */
+    static CY SizeFromHeight(LONG height);
     static const FONTDESC& LoadDescription();
 
 private:
