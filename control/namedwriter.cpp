@@ -120,74 +120,62 @@ void WriteNamedVariant(COrvWriterContext& tree, const wchar_t* name, VARIANT& va
     Check(cleared);
 }
 
-void WriteNamedObject(COrvWriterContext& tree, const wchar_t* name, IUnknown* object)
+namespace {
+
+/* A VARIANT of type `vt` filled by `set`, written and cleared. */
+template <class Set>
+void WriteTyped(COrvWriterContext& tree, const wchar_t* name, VARTYPE vt, Set&& set)
 {
     VARIANT v;
     VariantInit(&v);
-    V_VT(&v) = VT_UNKNOWN;
-    V_UNKNOWN(&v) = object;
+    V_VT(&v) = vt;
+    set(v);
+    WriteNamedVariant(tree, name, v);
+}
+
+}  // namespace
+
+void WriteNamedObject(COrvWriterContext& tree, const wchar_t* name, IUnknown* object)
+{
     if (object)
         object->AddRef();
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_UNKNOWN, [&](VARIANT& v) { V_UNKNOWN(&v) = object; });
 }
 
 void WriteNamedLongAlways(COrvWriterContext& tree, const wchar_t* name, long value)
 {
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I4;
-    V_I4(&v) = value;
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_I4, [&](VARIANT& v) { V_I4(&v) = value; });
 }
 
 void WriteNamedDoubleAlways(COrvWriterContext& tree, const wchar_t* name, double value)
 {
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_R8;
-    V_R8(&v) = value;
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_R8, [&](VARIANT& v) { V_R8(&v) = value; });
 }
 
 void WriteNamedBoolAlways(COrvWriterContext& tree, const wchar_t* name, BOOL value)
 {
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_BOOL;
-    V_BOOL(&v) = value ? VARIANT_TRUE : VARIANT_FALSE;
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_BOOL, [&](VARIANT& v) { V_BOOL(&v) = value ? VARIANT_TRUE : VARIANT_FALSE; });
 }
 
 void WriteNamedShortAlways(COrvWriterContext& tree, const wchar_t* name, short value)
 {
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I2;
-    V_I2(&v) = value;
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_I2, [&](VARIANT& v) { V_I2(&v) = value; });
 }
 
 void WriteNamedCurrencyAlways(COrvWriterContext& tree, const wchar_t* name, CY value)
 {
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_CY;
-    V_CY(&v) = value;
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_CY, [&](VARIANT& v) { V_CY(&v) = value; });
 }
 
 void WriteNamedStringAlways(COrvWriterContext& tree, const wchar_t* name, const wchar_t* text)
 {
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_BSTR;
-    V_BSTR(&v) = nullptr;
+    BSTR copy = nullptr;
     if (text) {
-        V_BSTR(&v) = SysAllocString(text);
-        if (!V_BSTR(&v))
+        copy = SysAllocString(text);
+        if (!copy)
             OrvThrowMemoryException();
     }
-    WriteNamedVariant(tree, name, v);
+    WriteTyped(tree, name, VT_BSTR, [&](VARIANT& v) { V_BSTR(&v) = copy; });
 }
 
 void WriteNamedLong(COrvWriterContext& tree, const wchar_t* name, long value, long def)
@@ -297,27 +285,6 @@ const wchar_t* OrvEnumConstantName(const OrvEnumNames& names, short value)
     return nullptr;
 }
 
-namespace {
-
-/* Holds the writer's one reference for the whole write. */
-class EnumValueRef {
-public:
-    explicit EnumValueRef(IEnumValueObject* p) : m_p(p) {}
-    ~EnumValueRef()
-    {
-        if (m_p)
-            m_p->Release();
-    }
-    IEnumValueObject* get() const { return m_p; }
-
-private:
-    EnumValueRef(const EnumValueRef&) = delete;
-    EnumValueRef& operator=(const EnumValueRef&) = delete;
-    IEnumValueObject* m_p;
-};
-
-}  // namespace
-
 void WriteNamedEnum(COrvWriterContext& tree, const wchar_t* name, const OrvEnumNames& names, short value, short def)
 {
     if (value == def)
@@ -337,7 +304,7 @@ void WriteNamedEnum(COrvWriterContext& tree, const wchar_t* name, const OrvEnumN
         if (hr != E_NOINTERFACE)
             OrvThrowComException(hr);
     }
-    EnumValueRef ref(held);
+    OrvComRef<IEnumValueObject> ref(held);  /* the writer's reference, for the whole write */
     WriteNamedObject(tree, name, ref.get());
 }
 

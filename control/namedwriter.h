@@ -55,6 +55,24 @@ private:
     IDispatch* m_element;
 };
 
+/* Holds one reference for a scope. */
+template <class T>
+class OrvComRef {
+public:
+    explicit OrvComRef(T* p) : m_p(p) {}
+    ~OrvComRef()
+    {
+        if (m_p)
+            m_p->Release();
+    }
+    OrvComRef(const OrvComRef&) = delete;
+    OrvComRef& operator=(const OrvComRef&) = delete;
+    T* get() const { return m_p; }
+
+private:
+    T* m_p;
+};
+
 /* ---- value writers ---- */
 
 /* Puts `value` under `name` on the current element, then clears `value`

@@ -519,34 +519,13 @@ BOOL COrvCmdTarget::GetOptionalDouble(const VARIANT* value, long* index, double*
 
 /* ---- named tree ---- */
 
-namespace {
-
-/* Holds a reference returned by the sink. */
-class ElementRef {
-public:
-    explicit ElementRef(IDispatch* p) : m_p(p) {}
-    ~ElementRef()
-    {
-        if (m_p)
-            m_p->Release();
-    }
-    IDispatch* get() const { return m_p; }
-
-private:
-    ElementRef(const ElementRef&) = delete;
-    ElementRef& operator=(const ElementRef&) = delete;
-    IDispatch* m_p;
-};
-
-}  // namespace
-
 void COrvCmdTarget::SaveChildToBag(COrvWriterContext& tree, const wchar_t* member, COrvCmdTarget* child)
 {
     if (!child || child->IsDefault())
         return;
     std::wstring name = child->GetElementName();
     std::wstring typeText = L"a" + name;
-    ElementRef element(tree.CreateElement(typeText.c_str(), name.c_str()));
+    OrvComRef<IDispatch> element(tree.CreateElement(typeText.c_str(), name.c_str()));
     ReadNamedValue(tree, member, element.get());
     COrvWriterContext inner = tree.WithElement(element.get());
     BeginNamedChild(inner);
