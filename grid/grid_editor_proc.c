@@ -1,5 +1,5 @@
 /* grid_editor_proc.c -- the subclassed edit control that edits the current
- * cell in place. */
+ * cell in place: outside typing mode its keys and clicks go to the grid. */
 #include "grid_internal.h"
 
 static WNDPROC edit_proc;
@@ -11,6 +11,34 @@ static int spans_more_than_one(const WvGridData *g)
     return g->sel.right - g->sel.left > 1 || g->sel.bottom - g->sel.top > 1;
 }
 
+static int choice_column(const WvGridData *g)
+{
+    return wvgrid_column(g, g->cur_col)->type == WVGRID_CHOICE;
+}
+
+/* A mouse message of the editor, sent to the grid at the same place. */
+static LRESULT to_grid(WvGridData *g, HWND editor, UINT msg, WPARAM wp, LPARAM lp)
+{
+    POINT p = {(short)LOWORD(lp), (short)HIWORD(lp)};
+    MapWindowPoints(editor, g->hwnd, &p, 1);
+    return SendMessageA(g->hwnd, msg, wp, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
+}
+
+static LRESULT focus_changed(WvGridData *g, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+    if (msg == WM_SETFOCUS)
+        wvgrid_state.focused = g->hwnd;
+    else if (wvgrid_state.focused == g->hwnd)
+        wvgrid_state.focused = NULL;
+    if (spans_more_than_one(g))
+        InvalidateRect(g->hwnd, NULL, FALSE);
+    wvgrid_frame(g);
+    if (msg == WM_SETFOCUS)
+        wvgrid_place_editor(g);
+    return res;
+}
+
 static LRESULT CALLBACK editor_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     WvGridData *g = owner(hwnd);
@@ -18,19 +46,49 @@ static LRESULT CALLBACK editor_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
     switch (msg) {
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
-        if (msg == WM_SETFOCUS)
-            wvgrid_state.focused = g->hwnd;
-        else if (wvgrid_state.focused == g->hwnd)
-            wvgrid_state.focused = NULL;
-        if (spans_more_than_one(g))
-            InvalidateRect(g->hwnd, NULL, FALSE);
-        wvgrid_frame(g);
-        if (msg == WM_SETFOCUS)
-            wvgrid_place_editor(g);
-        return res;
-    }
+    case WM_KILLFOCUS:
+        return focus_changed(g, hwnd, msg, wp, lp);
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (g->typing && wp != VK_RETURN && wp != VK_ESCAPE) {
+            LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+            wvgrid_frame(g);
+            return res;
+        }
+        return SendMessageA(g->hwnd, msg, wp, lp);
+    case WM_CHAR:
+        if (wp == '\t' || wp == '\r' || wp == 27) {
+            SendMessageA(g->hwnd, msg, wp, lp);
+            return 0;
+        }
+        if (g->typing)
+            return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+        if (choice_column(g))
+            return 0;
+        if ((wvgrid_column(g, g->cur_col)->flags & WVGRID_READ_ONLY) && wp >= ' ') {
+            /* The read-only editor takes no text: the attempt is the change
+             * that the commit refuses. */
+            SendMessageA(hwnd, EM_SETMODIFY, TRUE, 0);
+            wvgrid_frame(g);
+            return 0;
+        }
+        return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        if (g->typing)
+            return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+        return to_grid(g, hwnd, msg, wp, lp);
+    case WM_RBUTTONDOWN:
+        if (g->typing)
+            return SendMessageA(g->hwnd, WM_KEYDOWN, VK_RETURN, 0);
+        if (choice_column(g))
+            return to_grid(g, hwnd, msg, wp, lp);
+        return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+    case WM_SETCURSOR:
+        if (!g->typing)
+            return 0;
+        return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
     default:
         return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
     }

@@ -165,6 +165,8 @@ int wvgrid_fill_possible(const WvGridData *g);
 void wvgrid_notify_fill(WvGridData *g);
 /* Inverts the selection block in the window (shows or hides the highlight). */
 void wvgrid_toggle_highlight(WvGridData *g);
+/* After the selection's end moved: the new block, its highlight, 0x402. */
+void wvgrid_update_highlight(WvGridData *g);
 /* Test seam: sets the selection block (anchor and end cells). */
 void wvgrid_set_selection(WvGridData *g, int anchor_row, int anchor_col, int end_row, int end_col);
 
@@ -172,6 +174,28 @@ void wvgrid_set_selection(WvGridData *g, int anchor_row, int anchor_col, int end
 void wvgrid_scroll_rows(WvGridData *g, int new_first);
 void wvgrid_scroll_cols(WvGridData *g, int new_first);
 void wvgrid_bring_into_view(WvGridData *g);
+
+/* --- keyboard (grid_keys.c) --- */
+void wvgrid_enter_typing(WvGridData *g);
+void wvgrid_key_down(WvGridData *g, int key);
+void wvgrid_key_up(int key);
+
+/* --- mouse (grid_mouse.c, grid_resize.c) --- */
+void wvgrid_set_cursor(WvGridData *g, int resize);
+void wvgrid_end_mouse(WvGridData *g);
+void wvgrid_lbutton_down(WvGridData *g, int x, int y);
+void wvgrid_lbutton_up(WvGridData *g, int x, int shift);
+void wvgrid_rbutton_down(WvGridData *g, int x, int y);
+void wvgrid_mouse_move(WvGridData *g, int x, int y);
+void wvgrid_timer(WvGridData *g);
+LRESULT wvgrid_mouse_activate(WvGridData *g);
+void wvgrid_resize_start(WvGridData *g, int x);
+void wvgrid_resize_move(WvGridData *g, int x);
+void wvgrid_resize_cancel(WvGridData *g);
+void wvgrid_resize_finish(WvGridData *g, int x, int shift);
+
+/* --- cell editor and choice popup (grid_popup.c) --- */
+void wvgrid_run_cell_editor(WvGridData *g);
 
 #ifdef __cplusplus
 }

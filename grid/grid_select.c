@@ -57,3 +57,26 @@ void wvgrid_set_selection(WvGridData *g, int anchor_row, int anchor_col, int end
     block_of(anchor_col, anchor_row, end_col, end_row, &g->sel);
     g->sel_kind = 4;
 }
+
+void wvgrid_update_highlight(WvGridData *g)
+{
+    g->end_row = g->end_row < 0 ? 0 : (g->end_row >= g->row_count ? g->row_count - 1 : g->end_row);
+    g->end_col = g->end_col < 0 ? 0 : (g->end_col >= g->col_count ? g->col_count - 1 : g->end_col);
+    if (g->end_row < 0)
+        g->end_row = 0;
+    RECT old_block, new_block;
+    block_of(g->anchor_col, g->anchor_row, g->prev_col, g->prev_row, &old_block);
+    block_of(g->anchor_col, g->anchor_row, g->end_col, g->end_row, &new_block);
+    g->sel = new_block;
+    g->sel_kind = 4;
+    if (!EqualRect(&old_block, &new_block) && wvgrid_editor_focused(g)) {
+        /* Inverting both blocks leaves their common part as it was. */
+        HDC dc = GetDC(g->hwnd);
+        wvgrid_invert_selection(g, dc, &old_block);
+        wvgrid_invert_selection(g, dc, &new_block);
+        ReleaseDC(g->hwnd, dc);
+    }
+    g->prev_row = g->end_row;
+    g->prev_col = g->end_col;
+    wvgrid_notify_fill(g);
+}

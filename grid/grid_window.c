@@ -3,6 +3,7 @@
 #include "grid_internal.h"
 
 #include <stdlib.h>
+#include <windowsx.h>
 
 static WNDPROC static_proc;
 
@@ -81,8 +82,33 @@ static void on_paint(WvGridData *g)
 
 static void on_destroy(WvGridData *g)
 {
+    if (GetCapture() == g->hwnd || wvgrid_state.resize_dc)
+        wvgrid_end_mouse(g);
+    KillTimer(g->hwnd, WVGRID_TIMER_ID);
     if (wvgrid_state.focused == g->hwnd)
         wvgrid_state.focused = NULL;
+}
+
+/* Scroll bar codes: by one, by a page, or to the thumb's position. */
+static void on_scroll(WvGridData *g, int code, int pos, int rows)
+{
+    int first = rows ? g->first_row : g->first_col;
+    int page = rows ? wvgrid_visible_rows(g) : wvgrid_visible_cols(g);
+    if (page < 1)
+        page = 1;
+    switch (code) {
+    case SB_LINEUP: first--; break;
+    case SB_LINEDOWN: first++; break;
+    case SB_PAGEUP: first -= page; break;
+    case SB_PAGEDOWN: first += page; break;
+    case SB_THUMBPOSITION: case SB_THUMBTRACK: first = pos; break;
+    default: return;
+    }
+    if (rows)
+        wvgrid_scroll_rows(g, first);
+    else
+        wvgrid_scroll_cols(g, first);
+    UpdateWindow(g->hwnd);
 }
 
 LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
@@ -109,6 +135,45 @@ LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if ((HWND)lp == g->editor && g->editor && HIWORD(wp) == EN_CHANGE)
             wvgrid_frame(g);
         return 0;
+    case WM_KEYDOWN:
+        wvgrid_key_down(g, (int)wp);
+        return 0;
+    case WM_KEYUP:
+        wvgrid_key_up((int)wp);
+        return 0;
+    case WM_LBUTTONDOWN:
+        wvgrid_lbutton_down(g, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+        return 0;
+    case WM_LBUTTONUP:
+        wvgrid_lbutton_up(g, GET_X_LPARAM(lp), (wp & MK_SHIFT) != 0);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        wvgrid_enter_typing(g);
+        return 0;
+    case WM_RBUTTONDOWN:
+        wvgrid_rbutton_down(g, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+        return 0;
+    case WM_MOUSEMOVE:
+        wvgrid_mouse_move(g, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+        return 0;
+    case WM_TIMER:
+        if (wp == WVGRID_TIMER_ID)
+            wvgrid_timer(g);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if ((HWND)lp != hwnd && wvgrid_state.mouse_state != WVGRID_MOUSE_EDITOR)
+            wvgrid_end_mouse(g);
+        return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == hwnd && wvgrid_state.mouse_state != WVGRID_MOUSE_EDITOR)
+            wvgrid_end_mouse(g);
+        return DefWindowProcA(hwnd, msg, wp, lp);
+    case WM_MOUSEACTIVATE:
+        return wvgrid_mouse_activate(g);
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        on_scroll(g, LOWORD(wp), (short)HIWORD(wp), msg == WM_VSCROLL);
+        return 0;
     case WM_DESTROY:
         on_destroy(g);
         return 0;
@@ -120,9 +185,4 @@ LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     default:
         return DefWindowProcA(hwnd, msg, wp, lp);
     }
-}
-
-LRESULT CALLBACK WvPopupWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    return DefWindowProcA(hwnd, msg, wp, lp);
 }

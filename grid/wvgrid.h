@@ -134,6 +134,11 @@ void WvGridPaintTo(HWND grid, HDC dc, const RECT *update);
 typedef int (*WvGridMessageHook)(HWND owner, const char *text, const char *caption, UINT type);
 WvGridMessageHook WvGridSetMessageHook(WvGridMessageHook hook);
 
+/* The choice popup's menu goes through one hook (it gets the item texts and
+ * answers the index chosen, or -1); with none, the real popup menu. */
+typedef int (*WvGridMenuHook)(HWND owner, const char *const *texts, int count, int x, int y);
+WvGridMenuHook WvGridSetMenuHook(WvGridMenuHook hook);
+
 LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT CALLBACK WvPopupWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 

@@ -81,15 +81,7 @@ protected:
     {
         HINSTANCE self = GetModuleHandleA(nullptr);
         WvGridRegisterClasses(self);
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = parent_proc;
-        wc.hInstance = self;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-        wc.lpszClassName = "GridTestParent";
-        RegisterClassA(&wc);
-        parent = CreateWindowExA(0, "GridTestParent", "grid test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                 10, 10, 700, 560, nullptr, nullptr, self, nullptr);
+        parent = shared_parent();
         ASSERT_NE(parent, nullptr);
         notices().clear();
         shown().clear();
@@ -108,10 +100,28 @@ protected:
     {
         if (grid)
             DestroyWindow(grid);
-        if (parent)
-            DestroyWindow(parent);
         pump();
         WvGridSetMessageHook(old_hook);
+    }
+
+    // One visible top-level parent serves every test of the program: the
+    // display takes seconds to withdraw a destroyed top-level window.
+    static HWND shared_parent()
+    {
+        static HWND window = nullptr;
+        if (window && IsWindow(window))
+            return window;
+        HINSTANCE self = GetModuleHandleA(nullptr);
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = parent_proc;
+        wc.hInstance = self;
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+        wc.lpszClassName = "GridTestParent";
+        RegisterClassA(&wc);
+        window = CreateWindowExA(0, "GridTestParent", "grid test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 10, 10, 700, 560, nullptr, nullptr, self, nullptr);
+        return window;
     }
 
     static void pump()
