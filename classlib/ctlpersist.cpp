@@ -212,7 +212,7 @@ STDMETHODIMP COleControl::XConnPtContainer::FindConnectionPoint(REFIID iid, ICon
     COleControl* c = This();
     c->m_eventPoint.SetIID(c->GetEventIID());
     COrvConnectionPoint* found = nullptr;
-    if (IsEqualIID(iid, c->GetEventIID()))
+    if (!IsEqualIID(c->GetEventIID(), IID_NULL) && IsEqualIID(iid, c->GetEventIID()))
         found = &c->m_eventPoint;
     else if (IsEqualIID(iid, IID_IPropertyNotifySink))
         found = &c->m_notifyPoint;

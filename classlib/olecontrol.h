@@ -54,8 +54,9 @@ public:
     ~COleControl() override;
 
     /* --- what a control class names ------------------------------------ */
-    virtual const CLSID& GetClassID() const = 0;
-    virtual const IID& GetEventIID() const = 0;
+    /* The class id and the event (source) interface; none by default. */
+    virtual const CLSID& GetClassID() const { return CLSID_NULL; }
+    virtual const IID& GetEventIID() const { return IID_NULL; }
     /* OLEMISC bits for IOleObject::GetMiscStatus. */
     virtual DWORD GetMiscStatus() const { return OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST |
                                                  OLEMISC_INSIDEOUT | OLEMISC_CANTLINKINSIDE | OLEMISC_RECOMPOSEONRESIZE; }

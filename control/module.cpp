@@ -1,0 +1,52 @@
+#include "control/module.h"
+
+#include "classlib/module.h"
+
+#include "driver/window.h"
+
+#include <commctrl.h>
+
+namespace {
+
+bool g_chartClassReady = false;
+OrvChartClassInit g_chartInit = &Orv3dInitialize;
+
+}  // namespace
+
+COrv3dModule& OrvTheModule()
+{
+    static COrv3dModule module;
+    return module;
+}
+
+bool OrvChartClassReady() { return g_chartClassReady; }
+
+OrvChartClassInit OrvSetChartClassInit(OrvChartClassInit init)
+{
+    OrvChartClassInit old = g_chartInit;
+    g_chartInit = init ? init : &Orv3dInitialize;
+    return old;
+}
+
+BOOL COrv3dModule::InitInstance()
+{
+    g_chartClassReady = g_chartInit(OrvModuleInstance()) != 0;
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+    if (!m_started)
+        m_savedAppName = OrvAppName();
+    OrvSetAppName(L"Quorlane Plexa 8.0");
+    m_started = true;
+    return TRUE;
+}
+
+int COrv3dModule::ExitInstance()
+{
+    if (g_chartClassReady)
+        Orv3dTerminate();
+    g_chartClassReady = false;
+    if (m_started)
+        OrvSetAppName(m_savedAppName);
+    m_started = false;
+    return 0;
+}
