@@ -17,6 +17,11 @@ rm -f "$OUT"/*.png "$OUT"/*.jpg
 # Wine sees the Linux root as drive Z:.
 winpath() { echo "Z:${1//\//\\}"; }
 
+# The chart control, registered in the private prefix at design time (full
+# path and type library), so that any program of the prefix can create it.
+"$ROOT/scripts/with-wine.sh" wine regsvr32 /s /n /i:design "$(winpath "$BUILD_DIR/jqplexa8.ocx")"
+echo "Registered $BUILD_DIR/jqplexa8.ocx (JqPlexa8.Control.1)"
+
 xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" \
   wine "$BUILD_DIR/examples/render_charts.exe" "$(winpath "$ROOT/examples/data")" "$(winpath "$OUT")"
 
