@@ -29,12 +29,7 @@ HRESULT COleControl::OnActivateInPlace(bool uiActivate, MSG*)
             !CreateControlWindow(parent, pos)) {
             /* No window: the activation fails and nothing keeps a null window. */
             site->OnInPlaceDeactivate();
-            if (m_frame)
-                m_frame->Release();
-            if (m_uiWindow)
-                m_uiWindow->Release();
-            m_frame = nullptr;
-            m_uiWindow = nullptr;
+            ReleaseFrames();
             m_inPlaceSite = nullptr;
             site->Release();
             return E_FAIL;
@@ -60,6 +55,16 @@ HRESULT COleControl::OnActivateInPlace(bool uiActivate, MSG*)
     return S_OK;
 }
 
+void COleControl::ReleaseFrames()
+{
+    if (m_frame)
+        m_frame->Release();
+    if (m_uiWindow)
+        m_uiWindow->Release();
+    m_frame = nullptr;
+    m_uiWindow = nullptr;
+}
+
 HRESULT COleControl::UIDeactivate()
 {
     if (!m_uiActive)
@@ -83,12 +88,7 @@ HRESULT COleControl::InPlaceDeactivate()
     DestroyControlWindow();
     IOleInPlaceSite* site = m_inPlaceSite;
     m_inPlaceSite = nullptr;
-    if (m_frame)
-        m_frame->Release();
-    if (m_uiWindow)
-        m_uiWindow->Release();
-    m_frame = nullptr;
-    m_uiWindow = nullptr;
+    ReleaseFrames();
     if (site) {
         site->OnInPlaceDeactivate();
         site->Release();

@@ -181,6 +181,7 @@ protected:
     HRESULT SaveToFile(COrvFile& file);
     HRESULT SetClientSite(IOleClientSite* site);
     void ReleaseSites();
+    void ReleaseFrames();
     void FireKeyEvent(DISPID id, short* keyCode, short shift);
     void FireMouseEvent(DISPID id, short button, short shift, long x, long y);
     static LRESULT CALLBACK ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

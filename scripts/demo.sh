@@ -18,8 +18,11 @@ rm -f "$OUT"/*.png "$OUT"/*.jpg
 winpath() { echo "Z:${1//\//\\}"; }
 
 # The chart control, registered in the private prefix at design time (full
-# path and type library), so that any program of the prefix can create it.
-"$ROOT/scripts/with-wine.sh" wine regsvr32 /s /n /i:design "$(winpath "$BUILD_DIR/jqplexa8.ocx")"
+# path and type library), so that any program of the prefix can create it;
+# the earlier registration of a previous run is taken back first, so that
+# the shared reference count stays at one.
+OCX=$(winpath "$BUILD_DIR/jqplexa8.ocx")
+"$ROOT/scripts/with-wine.sh" bash -c "wine regsvr32 /u /s /n /i:design '$OCX'; wine regsvr32 /s /n /i:design '$OCX'"
 echo "Registered $BUILD_DIR/jqplexa8.ocx (JqPlexa8.Control.1)"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" \
