@@ -253,6 +253,13 @@ LRESULT COleControl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     long x = (short)LOWORD(lParam), y = (short)HIWORD(lParam);
     switch (msg) {
     case WM_PAINT:
+        if (!IsSubclassedControl() && wParam) {
+            /* Painting into a context the caller gives. */
+            RECT client;
+            GetClientRect(m_hWnd, &client);
+            OnDraw(reinterpret_cast<HDC>(wParam), client, nullptr);
+            return 0;
+        }
         if (!IsSubclassedControl()) {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(m_hWnd, &ps);

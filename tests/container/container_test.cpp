@@ -406,8 +406,7 @@ TEST_F(Container, InterfacesWithoutBehaviourAnswerNotImplemented)
 }
 
 // A chart without data paints its white background over the whole window
-// (the host behind it is grey, and the chart window class erases nothing);
-// nothing is left to paint afterwards.
+// (the capture starts grey); nothing is left to paint on the screen.
 void ExpectPaintedChart(HWND window, const char* png)
 {
     RECT pending;

@@ -280,7 +280,7 @@ std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* cls)
 bool CaptureWindow(HWND window, const std::string& pngPath, int* colours, DWORD* centre)
 {
     RECT r;
-    if (!GetWindowRect(window, &r))
+    if (!GetClientRect(window, &r))
         return false;
     int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0)
@@ -297,7 +297,10 @@ bool CaptureWindow(HWND window, const std::string& pngPath, int* colours, DWORD*
     DWORD* bits = nullptr;
     HBITMAP bmp = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
     HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    // Grey first: what the window leaves unpainted shows.
+    RECT all = {0, 0, w, h};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    SendMessageW(window, WM_PAINT, reinterpret_cast<WPARAM>(mem), 0);
     GdiFlush();
     std::set<DWORD> seen;
     for (int i = 0; i < w * h; ++i)

@@ -116,7 +116,8 @@ void Unadvise(IUnknown* control, const IID& iid, DWORD cookie);
 // The children of `parent` whose window class is `cls`.
 std::vector<HWND> ChildrenOfClass(HWND parent, const wchar_t* cls);
 
-// Copies what a window shows on the screen into a PNG file; false when the
-// window cannot be captured.  Also gives the number of distinct colours and
+// Has the window paint its client area into a memory bitmap (WM_PAINT with
+// the context in wParam, so that no other window on the screen can cover
+// it) and writes that as a PNG file; false when that fails.  Also gives the number of distinct colours and
 // the centre pixel (0xRRGGBB).
 bool CaptureWindow(HWND window, const std::string& pngPath, int* colours, DWORD* centre);
