@@ -118,9 +118,15 @@ int wvgrid_commit(WvGridData *g)
             return refuse(g, WVGRID_FAIL_REFUSED);
         }
     }
+    if (col->type < 0 || col->type > WVGRID_CHOICE) {
+        free(text);
+        return WVGRID_FAIL_NOT_STORED;
+    }
     if (r < 0 || r >= g->row_count || c < 0 || c >= g->col_count ||
-        (g->row_lengths && c >= g->row_lengths[r])) {
-        /* The row has no such cell: nothing to store, nothing changed. */
+        (g->row_lengths && c >= g->row_lengths[r]) || col->type == WVGRID_GLYPH ||
+        col->type == WVGRID_CHOICE) {
+        /* No such cell, or text gives this type no value: nothing stored,
+         * nothing changed. */
         free(text);
         SendMessageA(g->editor, EM_SETMODIFY, FALSE, 0);
         return WVGRID_OK;

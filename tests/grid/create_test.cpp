@@ -210,3 +210,26 @@ TEST_F(GridTest, DestroyingTheFocusedGridForgetsIt)
     grid = nullptr;
     EXPECT_EQ(nullptr, wvgrid_state.focused);
 }
+
+TEST_F(GridTest, UnknownTypeCodeStoresNothing)
+{
+    column.type = 12;
+    DoubleRows t(3, 3);
+    t.rows[1] = nullptr;
+    WvGridDef def{};
+    def.mode = 5;
+    def.rows = t.rows.data();
+    def.row_count = 3;
+    def.columns = &column;
+    def.column_count = 3;
+    def.alloc_row = [] { return static_cast<void *>(nullptr); };
+    ASSERT_NE(nullptr, create(def));
+    ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 1, 1));
+    notices().clear();
+    SetWindowTextA(editor(), "5");
+    SendMessageA(editor(), EM_SETMODIFY, TRUE, 0);
+    EXPECT_EQ(WVGRID_FAIL_NOT_STORED, WvGridSetCurrentCell(grid, 0, 0));
+    EXPECT_TRUE(shown().empty());  // the allocator was never asked
+    EXPECT_EQ(0, count(WVGRID_NOTIFY_CHANGED, 1));
+    EXPECT_EQ(nullptr, t.rows[1]);
+}

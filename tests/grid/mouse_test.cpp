@@ -236,3 +236,32 @@ TEST_F(GridEditTest, DestroyingTheGridEndsADragOrAResize)
         EXPECT_EQ(nullptr, wvgrid_state.focused);
     }
 }
+
+TEST_F(GridEditTest, CursorFollowsFocusAndColumnBorders)
+{
+    open_elements(600, 300);
+    const WvGridData *g = data();
+    HCURSOR cross = LoadCursorA(GetModuleHandleA(nullptr), "Cross");
+    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW), size_we = LoadCursor(nullptr, IDC_SIZEWE);
+    ASSERT_NE(nullptr, cross);
+    int border = wvgrid_col_left(g, 2) + wvgrid_col_pitch(g, 2) - 1;
+    POINT inside = in_cell(3, 3);
+    struct Case {
+        bool focused;
+        int x, y;
+        HCURSOR cursor;
+    } cases[] = {{true, inside.x, inside.y, cross},
+                 {true, border, g->col_band.top + 2, size_we},
+                 {true, border + g->cw, g->col_band.top + 2, cross},
+                 {false, inside.x, inside.y, arrow},
+                 {false, border, g->col_band.top + 2, arrow}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + (c.focused ? " focused" : ""));
+        if (c.focused)
+            focus_editor();
+        else
+            unfocus_editor();
+        mouse(WM_MOUSEMOVE, c.x, c.y);
+        EXPECT_EQ(c.cursor, GetCursor());
+    }
+}

@@ -141,3 +141,22 @@ TEST_F(GridPaintTest, TwentyByTwentyPicture)
     ReleaseDC(grid, dc);
     EXPECT_TRUE(save_png(screen, "grid_20x20_window.png"));
 }
+
+TEST_F(GridPaintTest, SizeBoxFillsTheCornerBetweenTheBars)
+{
+    ASSERT_NE(nullptr, create_doubles(t, 20, 20, 300, 200));
+    const WvGridData *g = data();
+    ASSERT_GT(g->vbar_width, 0);
+    ASSERT_GT(g->hbar_height, 0);
+    RECT box;
+    GetWindowRect(g->sizebox, &box);
+    MapWindowPoints(nullptr, grid, (POINT *)&box, 2);
+    EXPECT_TRUE(EqualRect(&box, &g->sizebox_rect));
+    UpdateWindow(grid);
+    UpdateWindow(g->sizebox);
+    HDC dc = GetDC(g->sizebox);
+    COLORREF px = GetPixel(dc, 1, 1);
+    ReleaseDC(g->sizebox, dc);
+    EXPECT_EQ(GetSysColor(COLOR_SCROLLBAR), px);
+    EXPECT_EQ(1, SendMessageA(g->sizebox, WM_ERASEBKGND, 0, 0));
+}

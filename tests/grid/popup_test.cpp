@@ -176,3 +176,14 @@ TEST_F(GridPopupTest, RealMenuClosesWithoutAChoice)
     HWND popup = FindWindowExA(grid, nullptr, WVPOPUP_CLASS, nullptr);
     EXPECT_EQ(nullptr, popup);
 }
+
+TEST_F(GridPopupTest, TextNeverReachesAChoiceField)
+{
+    open();
+    SetWindowTextA(editor(), "20");
+    SendMessageA(editor(), EM_SETMODIFY, TRUE, 0);
+    key(VK_RETURN);
+    EXPECT_EQ(10, recs[0].choice);
+    EXPECT_EQ(0, count(WVGRID_NOTIFY_CHANGED, 1));
+    EXPECT_EQ("ten", editor_text());
+}
