@@ -160,3 +160,51 @@ TEST_F(GridPaintTest, SizeBoxFillsTheCornerBetweenTheBars)
     EXPECT_EQ(GetSysColor(COLOR_SCROLLBAR), px);
     EXPECT_EQ(1, SendMessageA(g->sizebox, WM_ERASEBKGND, 0, 0));
 }
+
+TEST_F(GridTest, GlyphCellsDrawTheirShapes)
+{
+    struct Row {
+        unsigned char glyph;
+    };
+    Row recs[8];
+    void *rows[8];
+    for (int r = 0; r < 8; r++) {
+        recs[r].glyph = (unsigned char)r;
+        rows[r] = &recs[r];
+    }
+    WvGridColumn cols[2] = {column, column};
+    for (WvGridColumn &c : cols) {
+        c.type = WVGRID_GLYPH;
+        c.offset = 0;
+        c.width = 6;
+    }
+    cols[1].flags = WVGRID_READ_ONLY;
+    WvGridDef def{};
+    def.mode = 1;
+    def.rows = rows;
+    def.row_count = 8;
+    def.columns = cols;
+    def.column_count = 2;
+    ASSERT_NE(nullptr, create(def, 400, 300));
+    DibSection dib(400, 300, 0x123456);
+    WvGridPaintTo(grid, dib.dc(), nullptr);
+    save_png(dib, "grid_glyphs.png");
+    const WvGridData *g = data();
+    int c = g->cw, h = g->row_h;
+    int m = (6 * c - (9 * c) / 4) / 2;
+    for (int r = 0; r < 8; r++)
+        for (int k = 0; k < 2; k++) {
+            SCOPED_TRACE(std::to_string(r) + (k ? " read-only" : ""));
+            RECT rc;
+            wvgrid_cell_rect(g, r, k, &rc);
+            DWORD brush = k ? 0x808080 : 0x000000;
+            // Inside the vertical bar, above the middle (codes 2, 3, 6, 7 reach the top).
+            int bar_x = rc.left + m + (3 * c) / 8 + ((6 * c) / 8 - (3 * c) / 8) / 2;
+            bool upper = r == 2 || r == 3 || r == 6 || r == 7;
+            EXPECT_EQ(upper ? brush : 0xFFFFFFu, dib.raw(bar_x, rc.top + 2));
+            // Inside the triangle, near its left side at mid height (codes 4 to 7).
+            int tri_x = rc.left + m + (5 * c) / 4 + 2;
+            EXPECT_EQ(r >= 4 ? brush : 0xFFFFFFu, dib.raw(tri_x, rc.top + h / 2));
+            EXPECT_EQ(0xFFFFFFu, dib.raw(rc.right - c / 2 - 2, rc.top + h / 2));
+        }
+}
