@@ -41,12 +41,7 @@ TEST_F(GridTest, ColumnCountZeroGivesOneColumn)
 
 TEST_F(GridTest, GridOfNoRowsPaintsAndTakesKeys)
 {
-    WvGridDef def{};
-    def.mode = 5;
-    def.rows = nullptr;
-    def.row_count = 0;
-    def.columns = &column;
-    def.column_count = 3;
+    WvGridDef def = definition(5, nullptr, 0, &column, 3);
     ASSERT_NE(nullptr, create(def));
     DibSection dib(300, 200, 0x123456);
     WvGridPaintTo(grid, dib.dc(), nullptr);
@@ -70,12 +65,7 @@ TEST_F(GridTest, CurrentCellSkipsColumnsThatCannotBeSelected)
         cols[k].offset = 8 * k;
     cols[1].flags = WVGRID_NOT_SELECTABLE;
     DoubleRows t(3, 4);
-    WvGridDef def{};
-    def.mode = 1;
-    def.rows = t.rows.data();
-    def.row_count = 3;
-    def.columns = cols;
-    def.column_count = 4;
+    WvGridDef def = definition(1, t.rows.data(), 3, cols, 4);
     ASSERT_NE(nullptr, create(def));
     int r = -1, c = -1;
     EXPECT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 0, 1));
@@ -141,13 +131,8 @@ TEST_F(GridTest, ShortRowsHaveNoCellsPastTheirLength)
     cols[2].offset = offsetof(Record, name);
     cols[2].type = WVGRID_TEXT;
     cols[2].text_capacity = sizeof recs[0].name;
-    WvGridDef def{};
-    def.mode = 1;
-    def.rows = rows;
-    def.row_count = 2;
+    WvGridDef def = definition(1, rows, 2, cols, 3);
     def.row_lengths = lengths;
-    def.columns = cols;
-    def.column_count = 3;
     ASSERT_NE(nullptr, create(def));
     char text[WVGRID_TEXT_MAX];
     wvgrid_cell_text(data(), 0, 2, text, sizeof text);
@@ -216,12 +201,7 @@ TEST_F(GridTest, UnknownTypeCodeStoresNothing)
     column.type = 12;
     DoubleRows t(3, 3);
     t.rows[1] = nullptr;
-    WvGridDef def{};
-    def.mode = 5;
-    def.rows = t.rows.data();
-    def.row_count = 3;
-    def.columns = &column;
-    def.column_count = 3;
+    WvGridDef def = definition(5, t.rows.data(), 3, &column, 3);
     def.alloc_row = [] { return static_cast<void *>(nullptr); };
     ASSERT_NE(nullptr, create(def));
     ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 1, 1));

@@ -32,12 +32,7 @@ protected:
     // Mode 1 over the per-column descriptors (flags of their own).
     void open_records(int cx = 400, int cy = 300)
     {
-        WvGridDef def{};
-        def.mode = 1;
-        def.rows = t.rows.data();
-        def.row_count = 20;
-        def.columns = cols;
-        def.column_count = 20;
+        WvGridDef def = definition(1, t.rows.data(), 20, cols, 20);
         ASSERT_NE(nullptr, create(def, cx, cy));
         start();
     }

@@ -45,12 +45,7 @@ protected:
     }
     HWND create_records()
     {
-        WvGridDef def{};
-        def.mode = 1;
-        def.rows = rows;
-        def.row_count = 5;
-        def.columns = cols;
-        def.column_count = 3;
+        WvGridDef def = definition(1, rows, 5, cols, 3);
         return create(def);
     }
     // Selects rows 1 to 3 of columns 0 and 1 around current cell (1, 0).
@@ -159,13 +154,8 @@ TEST_F(GridFillTest, NothingWrittenLeavesTheChangedFlag)
 TEST_F(GridFillTest, MissingSourceCellsAreSkipped)
 {
     int lengths[5] = {3, 1, 3, 3, 3};  // row 1 has only column 0
-    WvGridDef def{};
-    def.mode = 1;
-    def.rows = rows;
-    def.row_count = 5;
+    WvGridDef def = definition(1, rows, 5, cols, 3);
     def.row_lengths = lengths;
-    def.columns = cols;
-    def.column_count = 3;
     ASSERT_NE(nullptr, create(def));
     select_block();
     EXPECT_EQ(nullptr, WvGridFill(grid));

@@ -133,6 +133,18 @@ protected:
         }
     }
 
+    static WvGridDef definition(int mode, void **rows, int row_count, const WvGridColumn *columns,
+                                int column_count)
+    {
+        WvGridDef def{};
+        def.mode = mode;
+        def.rows = rows;
+        def.row_count = row_count;
+        def.columns = columns;
+        def.column_count = column_count;
+        return def;
+    }
+
     // Creates the grid so that its client area (inside the border) is cx x cy.
     HWND create(const WvGridDef &def, int cx = 300, int cy = 200)
     {
@@ -143,12 +155,7 @@ protected:
     // A mode 5 grid over rows of doubles with the shared descriptor.
     HWND create_doubles(DoubleRows &t, int nrows, int ncols, int cx = 300, int cy = 200)
     {
-        WvGridDef def{};
-        def.mode = 5;
-        def.rows = t.rows.data();
-        def.row_count = nrows;
-        def.columns = &column;
-        def.column_count = ncols;
+        WvGridDef def = definition(5, t.rows.data(), nrows, &column, ncols);
         return create(def, cx, cy);
     }
 

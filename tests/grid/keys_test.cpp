@@ -221,12 +221,7 @@ TEST_F(GridEditTest, RowWithoutRecordTakesOneFromTheAllocator)
         SCOPED_TRACE(c.stored);
         t.rows[3] = nullptr;
         std::memset(spare_row, 0, sizeof spare_row);
-        WvGridDef def{};
-        def.mode = 5;
-        def.rows = t.rows.data();
-        def.row_count = 20;
-        def.columns = &column;
-        def.column_count = 20;
+        WvGridDef def = definition(5, t.rows.data(), 20, &column, 20);
         def.alloc_row = c.alloc;
         ASSERT_NE(nullptr, create(def, 400, 300));
         start();
@@ -267,12 +262,7 @@ TEST_F(GridEditTest, LongTextIsCommittedWhole)
     text.type = WVGRID_TEXT;
     text.offset = 0;
     text.text_capacity = sizeof recs[0].text;
-    WvGridDef def{};
-    def.mode = 1;
-    def.rows = rows.data();
-    def.row_count = 20;
-    def.columns = &text;
-    def.column_count = 1;
+    WvGridDef def = definition(1, rows.data(), 20, &text, 1);
     ASSERT_NE(nullptr, create(def, 400, 300));
     start();
     std::string typed(150, 'k');

@@ -34,12 +34,7 @@ TEST_F(GridTest, LabelsOfTheDataTableModes)
     column.row_prefix = "Row Delta";
     column.title = " ";
     DoubleRows one(1, 2);
-    WvGridDef def{};
-    def.mode = 4;
-    def.rows = one.rows.data();
-    def.row_count = 1;
-    def.columns = &column;
-    def.column_count = 2;
+    WvGridDef def = definition(4, one.rows.data(), 1, &column, 2);
     ASSERT_NE(nullptr, create(def));
     EXPECT_EQ(1, data()->header_mode);
     EXPECT_EQ("Row Delta", row_label(data(), 0));
@@ -69,12 +64,7 @@ TEST_F(GridTest, LabelsOfEveryMode)
         column.title = "T";
         column.choices = c.choices ? &list : nullptr;
         DoubleRows t(20, 1);
-        WvGridDef def{};
-        def.mode = c.mode;
-        def.rows = t.rows.data();
-        def.row_count = 20;
-        def.columns = &column;
-        def.column_count = 1;
+        WvGridDef def = definition(c.mode, t.rows.data(), 20, &column, 1);
         ASSERT_NE(nullptr, create(def));
         EXPECT_EQ(c.row_label, row_label(data(), c.row));
         EXPECT_EQ(c.col0, col_label(data(), 0));
@@ -95,12 +85,7 @@ TEST_F(GridTest, RowNumbersTakeTheWidthOfTheRowCount)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rows);
         DoubleRows t(c.rows, 1);
-        WvGridDef def{};
-        def.mode = 1;
-        def.rows = t.rows.data();
-        def.row_count = c.rows;
-        def.columns = &col;
-        def.column_count = 1;
+        WvGridDef def = definition(1, t.rows.data(), c.rows, &col, 1);
         ASSERT_NE(nullptr, create(def));
         if (c.rows) {
             EXPECT_EQ(c.first, row_label(data(), 0));

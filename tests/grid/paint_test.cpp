@@ -179,12 +179,7 @@ TEST_F(GridTest, GlyphCellsDrawTheirShapes)
         c.width = 6;
     }
     cols[1].flags = WVGRID_READ_ONLY;
-    WvGridDef def{};
-    def.mode = 1;
-    def.rows = rows;
-    def.row_count = 8;
-    def.columns = cols;
-    def.column_count = 2;
+    WvGridDef def = definition(1, rows, 8, cols, 2);
     ASSERT_NE(nullptr, create(def, 400, 300));
     DibSection dib(400, 300, 0x123456);
     WvGridPaintTo(grid, dib.dc(), nullptr);

@@ -73,12 +73,7 @@ protected:
     }
     void open()
     {
-        WvGridDef def{};
-        def.mode = 1;
-        def.rows = rows;
-        def.row_count = 20;
-        def.columns = pcols;
-        def.column_count = 2;
+        WvGridDef def = definition(1, rows, 20, pcols, 2);
         ASSERT_NE(nullptr, create(def, 400, 300));
         start();
     }
