@@ -28,6 +28,8 @@ OrvChartClassInit OrvSetChartClassInit(OrvChartClassInit init)
     return old;
 }
 
+HRESULT LoadOwnTypeLib(LCID, ITypeLib** result) { return OrvLoadTypeLib(result); }
+
 BOOL COrv3dModule::InitInstance()
 {
     g_chartClassReady = g_chartInit(OrvModuleInstance()) != 0;

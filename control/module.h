@@ -3,6 +3,7 @@
 #define ORV_CONTROL_MODULE_H
 
 #include <windows.h>
+#include <oaidl.h>
 #include <string>
 
 class COrv3dModule {
@@ -17,6 +18,11 @@ public:
     std::wstring m_savedAppName;
     bool m_started = false;
 };
+
+/* The type library embedded in the module's own file (a reference for the
+ * caller); the locale is not used.  E_OUTOFMEMORY when the module's path
+ * cannot be had. */
+HRESULT LoadOwnTypeLib(LCID locale, ITypeLib** result);
 
 /* The one module object of the DLL. */
 COrv3dModule& OrvTheModule();

@@ -12,6 +12,7 @@
 #include "control/helpfile.h"
 #include "control/module.h"
 #include "control/regread.h"
+#include "control/register.h"
 #include "site.h"
 
 #include <string>
@@ -302,4 +303,46 @@ TEST(FontChooser, TheDialogGoesThroughItsSeamAndStartsWithTheOptionsItemsDisable
         EXPECT_EQ(IsWindowEnabled(items[3]) != FALSE, o.colourEnabled) << o.options;
         DestroyWindow(dialog);
     }
+}
+
+namespace {
+
+const CLSID kAutoClass = {0x6d1f3a52, 0x2b7c, 0x4e11, {0x9a, 0x3e, 0x51, 0x0c, 0x7d, 0x44, 0x8e, 0x01}};
+const CLSID kPageClass = {0x6d1f3a52, 0x2b7c, 0x4e11, {0x9a, 0x3e, 0x51, 0x0c, 0x7d, 0x44, 0x8e, 0x02}};
+
+std::wstring ClassValue(const CLSID& clsid, const std::wstring& sub)
+{
+    wchar_t id[40];
+    StringFromGUID2(clsid, id, 40);
+    std::wstring key = std::wstring(L"CLSID\\") + id + sub, out;
+    OrvReadRegistryText(HKEY_CLASSES_ROOT, key, nullptr, MAX_PATH, out);
+    return out;
+}
+
+std::wstring FileNameOf(const std::wstring& path) { return path.substr(path.find_last_of(L'\\') + 1); }
+
+}  // namespace
+
+TEST(ClassRegistration, AutomationAndPageClassesKeepOnlyTheFileNameAtRunTime)
+{
+    OrvSetKeepFullPath(false);
+    ASSERT_EQ(OrvUpdateRegistryForAutomationClass(true, kAutoClass, L"OrvModuleTest.Data.1"), S_OK);
+    EXPECT_EQ(ClassValue(kAutoClass, L""), L"OrvModuleTest.Data.1");
+    EXPECT_EQ(ClassValue(kAutoClass, L"\\AuxUserType\\2"), L"OrvModuleTest.Data.1");
+    EXPECT_EQ(ClassValue(kAutoClass, L"\\InprocServer32"), FileNameOf(OrvModulePath()));
+    EXPECT_TRUE(OrvRegistryKeyExists(HKEY_CLASSES_ROOT, L"OrvModuleTest.Data.1\\CLSID"));
+    ASSERT_EQ(OrvUpdateRegistryForPropPage(true, kPageClass, L"Module test page"), S_OK);
+    EXPECT_EQ(ClassValue(kPageClass, L""), L"Module test page");
+    EXPECT_EQ(ClassValue(kPageClass, L"\\InprocServer32"), FileNameOf(OrvModulePath()));
+
+    OrvSetKeepFullPath(true);
+    ASSERT_EQ(OrvUpdateRegistryForPropPage(true, kPageClass, L"Module test page"), S_OK);
+    EXPECT_EQ(ClassValue(kPageClass, L"\\InprocServer32"), OrvModulePath()) << "with the type library: full paths";
+    OrvSetKeepFullPath(false);
+
+    EXPECT_EQ(OrvUpdateRegistryForAutomationClass(false, kAutoClass, L"OrvModuleTest.Data.1"), S_OK);
+    EXPECT_EQ(OrvUpdateRegistryForPropPage(false, kPageClass, nullptr), S_OK);
+    EXPECT_EQ(ClassValue(kAutoClass, L""), L"");
+    EXPECT_FALSE(OrvRegistryKeyExists(HKEY_CLASSES_ROOT, L"OrvModuleTest.Data.1"));
+    EXPECT_EQ(ClassValue(kPageClass, L""), L"");
 }
