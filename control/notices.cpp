@@ -4,29 +4,31 @@
 
 namespace {
 
-VARIANT Long(long v)
+VARIANT Arg(VARTYPE vt)
 {
     VARIANT a;
     VariantInit(&a);
-    V_VT(&a) = VT_I4;
+    V_VT(&a) = vt;
+    return a;
+}
+
+VARIANT Long(long v)
+{
+    VARIANT a = Arg(VT_I4);
     V_I4(&a) = v;
     return a;
 }
 
 VARIANT DoubleRef(double* p)
 {
-    VARIANT a;
-    VariantInit(&a);
-    V_VT(&a) = VT_R8 | VT_BYREF;
+    VARIANT a = Arg(VT_R8 | VT_BYREF);
     V_R8REF(&a) = p;
     return a;
 }
 
 VARIANT BoolRef(VARIANT_BOOL* p)
 {
-    VARIANT a;
-    VariantInit(&a);
-    V_VT(&a) = VT_BOOL | VT_BYREF;
+    VARIANT a = Arg(VT_BOOL | VT_BYREF);
     V_BOOLREF(&a) = p;
     return a;
 }

@@ -52,15 +52,19 @@ VARIANT RunScript(Script& s)
 
 TEST(ImageBytes, TwoCallsGiveAByteArrayFromZero)
 {
-    Script s = {6, 6, {}};
-    VARIANT v = RunScript(s);
-    std::vector<unsigned char> bytes;
-    LONG lower = -1;
-    ASSERT_TRUE(ReadBytes(v, &bytes, &lower));
-    EXPECT_EQ(0, lower);
-    EXPECT_EQ(std::vector<unsigned char>(6, 0x5A), bytes);
-    EXPECT_EQ(std::vector<long>({0, 6}), s.sizes) << "the buffer's size goes to the second call";
-    VariantClear(&v);
+    // The size asked for, then what was written (fewer bytes are kept as written).
+    const long cases[][2] = {{6, 6}, {10, 4}};
+    for (const auto& c : cases) {
+        Script s = {c[0], c[1], {}};
+        VARIANT v = RunScript(s);
+        std::vector<unsigned char> bytes;
+        LONG lower = -1;
+        ASSERT_TRUE(ReadBytes(v, &bytes, &lower));
+        EXPECT_EQ(0, lower);
+        EXPECT_EQ(std::vector<unsigned char>((size_t)c[1], 0x5A), bytes);
+        EXPECT_EQ(std::vector<long>({0, c[0]}), s.sizes) << "the buffer's size goes to the second call";
+        VariantClear(&v);
+    }
 }
 
 TEST(ImageBytes, FailuresGiveAnEmptyVariant)
@@ -85,17 +89,6 @@ TEST(ImageBytes, FailuresGiveAnEmptyVariant)
     }
     VARIANT v = OrvImageBytes(nullptr);
     EXPECT_EQ(VT_EMPTY, V_VT(&v));
-}
-
-TEST(ImageBytes, FewerBytesWrittenAreKeptAsWritten)
-{
-    Script s = {10, 4, {}};
-    VARIANT v = RunScript(s);
-    std::vector<unsigned char> bytes;
-    LONG lower = -1;
-    ASSERT_TRUE(ReadBytes(v, &bytes, &lower));
-    EXPECT_EQ(4u, bytes.size());
-    VariantClear(&v);
 }
 
 class ChartBytes : public ::testing::Test {
