@@ -12,6 +12,12 @@ const char *refuse_all(HWND, void *) { return "no"; }
 void *no_memory() { return nullptr; }
 double spare_row[20];
 void *spare() { return spare_row; }
+int alloc_calls;
+void *counted_spare()
+{
+    alloc_calls++;
+    return spare_row;
+}
 
 }  // namespace
 
@@ -316,4 +322,31 @@ TEST_F(GridEditTest, GridOfNoRowsTakesEveryInput)
     EXPECT_EQ(0, data()->first_row);
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_EQ(0, WvGridGetChanged(grid));
+}
+
+TEST_F(GridEditTest, RefusedValueAllocatesNoRow)
+{
+    struct Case {
+        const char *typed;
+        bool validates;
+    } cases[] = {{"4x", false}, {"4", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.rows[3] = nullptr;
+        alloc_calls = 0;
+        column.validate = c.validates ? refuse_all : nullptr;
+        WvGridDef def = definition(5, t.rows.data(), 20, &column, 20);
+        def.alloc_row = counted_spare;
+        ASSERT_NE(nullptr, create(def, 400, 300));
+        start();
+        ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 3, 0));
+        type(c.typed);
+        key(VK_DOWN);
+        EXPECT_EQ(0, alloc_calls);
+        EXPECT_EQ(nullptr, t.rows[3]);
+        EXPECT_EQ(1u, shown().size());
+        EXPECT_EQ(0, WvGridGetChanged(grid));
+        DestroyWindow(grid);
+        grid = nullptr;
+    }
 }

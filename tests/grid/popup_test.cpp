@@ -1,6 +1,7 @@
 // The cell editor: a column's own editor callback and the choice popup.
 #include "edit_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ const char *custom_editor(HWND, void *value)
     custom_calls++;
     custom_seen = *static_cast<double *>(value);
     return custom_answer;
+}
+
+size_t text_seen;
+const char *note_text_length(HWND, void *value)
+{
+    text_seen = std::strlen(static_cast<const char *>(value));
+    return nullptr;
 }
 
 VOID CALLBACK close_menu(HWND, UINT, UINT_PTR id, DWORD)
@@ -181,4 +189,28 @@ TEST_F(GridPopupTest, TextNeverReachesAChoiceField)
     EXPECT_EQ(10, recs[0].choice);
     EXPECT_EQ(0, count(WVGRID_NOTIFY_CHANGED, 1));
     EXPECT_EQ("ten", editor_text());
+}
+
+TEST_F(GridPopupTest, CustomEditorReadsTheWholeText)
+{
+    struct Row {
+        char text[1000];
+    };
+    std::vector<Row> recs(20);
+    std::vector<void *> rows(20);
+    for (int r = 0; r < 20; r++)
+        rows[r] = &recs[r];
+    WvGridColumn text = column;
+    text.type = WVGRID_TEXT;
+    text.offset = 0;
+    text.text_capacity = sizeof recs[0].text;
+    text.custom_editor = note_text_length;
+    WvGridDef def = definition(1, rows.data(), 20, &text, 1);
+    ASSERT_NE(nullptr, create(def, 400, 300));
+    start();
+    std::string long_text(700, 'w');
+    SetWindowTextA(editor(), long_text.c_str());
+    text_seen = 0;
+    key(VK_F4);
+    EXPECT_EQ(700u, text_seen);
 }
