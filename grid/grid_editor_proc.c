@@ -27,10 +27,13 @@ static LRESULT to_grid(WvGridData *g, HWND editor, UINT msg, WPARAM wp, LPARAM l
 static LRESULT focus_changed(WvGridData *g, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
-    if (msg == WM_SETFOCUS)
+    if (msg == WM_SETFOCUS) {
         wvgrid_state.focused = g->hwnd;
-    else if (wvgrid_state.focused == g->hwnd)
+    } else if (wvgrid_state.focused == g->hwnd) {
+        /* Keys released elsewhere never reach the grid. */
         wvgrid_state.focused = NULL;
+        wvgrid_state.shift = wvgrid_state.ctrl = 0;
+    }
     if (spans_more_than_one(g))
         InvalidateRect(g->hwnd, NULL, FALSE);
     wvgrid_frame(g);
@@ -51,6 +54,12 @@ static LRESULT CALLBACK editor_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_KEYDOWN:
     case WM_KEYUP:
         if (g->typing && wp != VK_RETURN && wp != VK_ESCAPE) {
+            /* The grid keeps seeing Shift and Ctrl, or a key released while
+             * typing would stay held for it. */
+            if (msg == WM_KEYUP)
+                wvgrid_key_up((int)wp);
+            else if (wp == VK_SHIFT || wp == VK_CONTROL)
+                *(wp == VK_SHIFT ? &wvgrid_state.shift : &wvgrid_state.ctrl) = 1;
             LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
             wvgrid_frame(g);
             return res;

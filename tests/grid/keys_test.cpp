@@ -350,3 +350,28 @@ TEST_F(GridEditTest, RefusedValueAllocatesNoRow)
         grid = nullptr;
     }
 }
+
+TEST_F(GridEditTest, ModifiersReleasedWhileTypingAreReleasedForTheGrid)
+{
+    open_elements();
+    key(VK_F3);
+    key(VK_SHIFT);
+    key_up(VK_SHIFT);
+    key(VK_CONTROL);
+    key_up(VK_CONTROL);
+    key(VK_RETURN);
+    EXPECT_EQ(0, WvGridIsEditing(grid));
+    key(VK_DOWN);
+    EXPECT_EQ(Cell(1, 0), cur());
+    EXPECT_EQ(1, data()->sel.bottom - data()->sel.top);  // moved, not extended
+    key(VK_END);
+    EXPECT_EQ(Cell(1, 19), cur());  // not Ctrl+End
+
+    // Shift held when the editor loses the focus is not held any more.
+    key(VK_SHIFT);
+    unfocus_editor();
+    focus_editor();
+    key(VK_UP);
+    EXPECT_EQ(Cell(0, 19), cur());
+    EXPECT_EQ(1, data()->sel.bottom - data()->sel.top);
+}
