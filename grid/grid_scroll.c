@@ -67,9 +67,8 @@ void wvgrid_scroll_cols(WvGridData *g, int new_first)
     if (dx > 0 && g->cells.left + dx < g->cells.right)
         uncovered.right = g->cells.left + dx;
     else if (dx < 0 && g->cells.right + dx > g->cells.left)
-        uncovered.left = g->cells.right + dx - wvgrid_col_pitch(g, g->col_count - 1);
-    if (uncovered.left < g->cells.left)
-        uncovered.left = g->cells.left;
+        /* From the column that was cut at the right edge. */
+        uncovered.left = wvgrid_col_left(g, wvgrid_col_at(g, g->cells.right + dx));
     move_band(g, &band, dx, 0, &uncovered);
     SetScrollPos(g->hbar, SB_CTL, new_first, TRUE);
 }

@@ -109,3 +109,20 @@ TEST_F(GridEditTest, MovedHighlightEqualsAFullPaint)
     EXPECT_GT(compare_window_with_paint(this, data(), "grid_highlight"), 400 * 300 / 2);
 }
 
+
+TEST_F(GridEditTest, ColumnsOfMixedWidthsScrollLikeAFullPaint)
+{
+    for (int k = 0; k < 20; k++)
+        cols[k].width = k % 3 == 0 ? 14 : 4 + k % 5;
+    open_records(330, 260);
+    WvGridData *g = data();
+    unfocus_editor();
+    UpdateWindow(grid);
+    const int codes[] = {SB_LINERIGHT, SB_LINERIGHT, SB_LINERIGHT, SB_LINELEFT, SB_PAGERIGHT, SB_LINELEFT};
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        SendMessageA(grid, WM_HSCROLL, code, (LPARAM)g->hbar);
+        EXPECT_GT(compare_window_with_paint(this, g, "grid_mixed_widths"), 330 * 260 / 3);
+    }
+    EXPECT_GT(g->first_col, 0);
+}
