@@ -102,11 +102,6 @@ int COrvFont::Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* char
 
 /* ---- resources ---- */
 
-WORD COrvFont::GetResourceId(int property, int ownerKind, int ownerIndex, BOOL raise)
-{
-    return COrvCmdTarget::GetResourceId(property, ownerKind, ownerIndex, raise);
-}
-
 int COrvFont::MapOwnerKind(int ownerKind)
 {
     int at = OrvMapKey(kKinds, (int)(sizeof kKinds / sizeof kKinds[0]), ownerKind);

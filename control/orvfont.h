@@ -45,7 +45,6 @@ public:
 
     /* Binds, then creates the default font (Arial 12) when there is none. */
     int Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind, int ownerIndex) override;
-    WORD GetResourceId(int property, int ownerKind, int ownerIndex, BOOL raise) override;
     int MapOwnerKind(int ownerKind) override;
     int MapIndex(int ownerIndex) override;
     WORD LookupResourceId(int property, int row, int column) override;
