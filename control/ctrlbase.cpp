@@ -15,6 +15,18 @@ BOOL COrv3dCtrlBase::CheckEnumValue(int kind, long value, BOOL raise)
     return legal;
 }
 
+IFont* COrv3dCtrlBase::GetAmbientFont()
+{
+    IFontDisp* disp = AmbientFont();
+    if (!disp)
+        return nullptr;
+    IFont* font = nullptr;
+    if (FAILED(disp->QueryInterface(IID_IFont, reinterpret_cast<void**>(&font))))
+        font = nullptr;
+    disp->Release();
+    return font;
+}
+
 void COrv3dCtrlBase::AttachObject(COrvCmdTarget* object)
 {
     if (!object || object->m_boundOwner == this)

@@ -35,14 +35,14 @@ public:
     virtual void SetRepaintHold(BOOL hold) = 0;
     /* TRUE while a repaint hold is in force. */
     virtual BOOL GetRepaintHold() = 0;
-    /* Flushes the chart and updates the control's window. */
-    virtual void Refresh() = 0;
+    /* Refresh (the class layer's, which the control overrides) flushes the
+     * chart and updates the control's window. */
     /* TRUE while the control resets its properties to their defaults. */
     virtual BOOL IsResetting() = 0;
     /* The version of the state being loaded. */
     virtual COrvVersion GetLoadedVersion() = 0;
     /* The container's ambient font with a reference added, or null. */
-    virtual IFont* GetAmbientFont() = 0;
+    virtual IFont* GetAmbientFont();
     /* Whether `value` is legal for enumeration kind `kind`; an illegal value
      * raises tqErrorInvalidEnum (3) when `raise` is set. */
     virtual BOOL CheckEnumValue(int kind, long value, BOOL raise);

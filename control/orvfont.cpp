@@ -4,6 +4,7 @@
 #include "control/namedwriter.h"
 
 #include "classlib/exceptions.h"
+#include "classlib/propexchange.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -444,6 +445,98 @@ void COrvFont::WriteNamedProperties(COrvWriterContext& tree)
         WriteNamedShortAlways(tree, L"Weight", now.weight);
     if (now.charset != def.charset)
         WriteNamedShortAlways(tree, L"Charset", now.charset);
+}
+
+/* ---- property exchange ---- */
+
+namespace {
+
+/* The loaded version, or the current one for an object without a control. */
+COrvVersion LoadedVersionOf(COrv3dCtrlBase* control)
+{
+    return control ? control->GetLoadedVersion() : OrvVersions::Current;
+}
+
+}  // namespace
+
+void COrvFont::TakeAmbientFont()
+{
+    IFont* ambient = m_control ? m_control->GetAmbientFont() : nullptr;
+    IFont* fresh = nullptr;
+    if (ambient) {
+        if (FAILED(ambient->Clone(&fresh)))
+            fresh = nullptr;
+        ambient->Release();
+    }
+    if (!fresh)
+        fresh = CreateFont(kDefault);
+    if (!fresh)
+        OrvThrowMemoryException();
+    DropHeldHandle();
+    ReplaceFont(fresh);
+    Apply(true);
+}
+
+void COrvFont::PropExchange(CPropExchange* px)
+{
+    BOOL ambient = m_isAmbientFont;
+    PX_Bool(px, L"IsAmbientFont", ambient, TRUE);
+    const bool loading = px->IsLoading();
+    if (ambient) {
+        /* Only loading takes the host's font; saving leaves the font alone. */
+        if (loading)
+            TakeAmbientFont();
+        return;
+    }
+    if (loading && LoadedVersionOf(m_control) < OrvVersions::V1_1_2) {
+        IFont* whole = nullptr;
+        PX_Font(px, L"Font", whole, &kDefault);
+        if (!whole)
+            OrvThrowMemoryException();
+        DropHeldHandle();
+        ReplaceFont(whole);
+        Apply(false);
+        return;
+    }
+
+    FontProps now = PropsOf(m_font);
+    std::wstring name = now.valid ? now.name : std::wstring(kDefault.lpstrName);
+    CY size;
+    size.int64 = now.valid ? now.size : kDefault.cySize.int64;
+    BOOL bold = now.bold, italic = now.italic, underline = now.underline, strike = now.strike;
+    short weight = now.valid ? now.weight : kDefault.sWeight;
+    short charset = now.valid ? now.charset : kDefault.sCharset;
+    PX_String(px, L"Name", name, std::wstring(kDefault.lpstrName));
+    PX_Currency(px, L"Size", size, kDefault.cySize);
+    PX_Bool(px, L"Bold", bold, FALSE);
+    PX_Bool(px, L"Italic", italic, FALSE);
+    PX_Bool(px, L"Underline", underline, FALSE);
+    PX_Bool(px, L"Strikethrough", strike, FALSE);
+    PX_Short(px, L"Weight", weight, kDefault.sWeight);
+    PX_Short(px, L"Charset", charset, kDefault.sCharset);
+    if (!loading)
+        return;
+
+    IFont* fresh = CreateFont(kLoading);
+    if (!fresh)
+        OrvThrowMemoryException();
+    BSTR text = SysAllocStringLen(name.data(), (UINT)name.size());
+    if (!text && !name.empty()) {
+        fresh->Release();
+        OrvThrowMemoryException();
+    }
+    fresh->put_Name(text);
+    SysFreeString(text);
+    fresh->put_Size(size);
+    fresh->put_Bold(bold ? TRUE : FALSE);
+    fresh->put_Italic(italic ? TRUE : FALSE);
+    fresh->put_Underline(underline ? TRUE : FALSE);
+    fresh->put_Strikethrough(strike ? TRUE : FALSE);
+    fresh->put_Weight(weight);
+    fresh->put_Charset(charset);
+    DropHeldHandle();
+    ReplaceFont(fresh);
+    Apply(false);
 }
 
 /* ---- changes made on the font itself ---- */

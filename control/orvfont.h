@@ -45,6 +45,11 @@ public:
 
     /* Binds, then creates the default font (Arial 12) when there is none. */
     int Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind, int ownerIndex) override;
+    /* "IsAmbientFont"; then, while it is set, loading takes the host's
+     * ambient font; otherwise the font as a whole ("Font", states before
+     * 1.1.2) or property by property: "Name", "Size", "Bold", "Italic",
+     * "Underline", "Strikethrough", "Weight", "Charset". */
+    void PropExchange(CPropExchange* px) override;
     int MapOwnerKind(int ownerKind) override;
     int MapIndex(int ownerIndex) override;
     WORD LookupResourceId(int property, int row, int column) override;
@@ -113,6 +118,9 @@ private:
     void DropHeldHandle();
     /* A font from the default description when there is none. */
     void EnsureFont();
+    /* The host's ambient font (or the default) becomes the font, applied
+     * as an ambient font. */
+    void TakeAmbientFont();
     /* Hands the current Windows font to the engine or the label. */
     void Apply(bool fromAmbient);
     COrvFontLabel* Label();
