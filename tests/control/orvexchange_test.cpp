@@ -11,6 +11,7 @@
 #include "control/orvfont.h"
 #include "control/version.h"
 #include "fake_control.h"
+#include "font_fixture.h"
 #include "memory_bag.h"
 #include "raised.h"
 
@@ -18,21 +19,18 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-VARIANT Long(long v)
+template <class T>
+VARIANT Value(VARTYPE vt, T value)
 {
     VARIANT x;
     VariantInit(&x);
-    V_VT(&x) = VT_I4;
-    V_I4(&x) = v;
-    return x;
-}
-
-VARIANT Short(short v)
-{
-    VARIANT x;
-    VariantInit(&x);
-    V_VT(&x) = VT_I2;
-    V_I2(&x) = v;
+    V_VT(&x) = vt;
+    if (vt == VT_I4)
+        V_I4(&x) = (long)value;
+    else if (vt == VT_BOOL)
+        V_BOOL(&x) = value ? VARIANT_TRUE : VARIANT_FALSE;
+    else
+        V_I2(&x) = (short)value;
     return x;
 }
 
@@ -47,29 +45,6 @@ COrvVersion LoadVersion(MemoryBag& bag, short defaultRevision)
     return v;
 }
 
-LOGFONTA EngineLogfont(Orv3dGraph* chart, WORD id)
-{
-    HFONT handle = nullptr;
-    Orv3dGetValues(chart, (int)id, &handle, 0);
-    LOGFONTA lf;
-    ZeroMemory(&lf, sizeof lf);
-    if (handle)
-        GetObjectA(handle, sizeof lf, &lf);
-    return lf;
-}
-
-LOGFONTA Logfont(const char* face, LONG height, LONG weight, BYTE italic = 0)
-{
-    LOGFONTA lf;
-    ZeroMemory(&lf, sizeof lf);
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    lf.lfItalic = italic;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
-    return lf;
-}
-
 IFont* MakeFont(const wchar_t* face, LONGLONG size, SHORT weight)
 {
     FONTDESC d = COrvFont::DefaultDescription();
@@ -81,16 +56,7 @@ IFont* MakeFont(const wchar_t* face, LONGLONG size, SHORT weight)
     return font;
 }
 
-class FontExchange : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CoInitialize(nullptr);
-        control.chart->REPAINT = 1;
-    }
-    void TearDown() override { CoUninitialize(); }
-    FakeControl control;
-};
+using FontExchange = FontFixture;
 
 }  // namespace
 
@@ -116,9 +82,9 @@ TEST(VersionLoad, FromABagWithAndWithoutRevision)
         SCOPED_TRACE(c.what);
         MemoryBag bag;
         if (c.stored)
-            bag.Put(L"_Version", Long(c.stored));
+            bag.Put(L"_Version", Value(VT_I4, c.stored));
         if (c.hasRevision)
-            bag.Put(L"_Revision", Short(c.revision));
+            bag.Put(L"_Revision", Value(VT_I2, c.revision));
         COrvVersion v = LoadVersion(bag, 7);
         EXPECT_EQ(v.Major(), c.expected.Major());
         EXPECT_EQ(v.Minor(), c.expected.Minor());
@@ -139,7 +105,7 @@ TEST(VersionLoad, SavingLeavesTheTripleAndTheBagAlone)
 TEST(VersionLoad, RevisionOfAnotherTypeIsRefused)
 {
     MemoryBag bag;
-    bag.Put(L"_Version", Long(0x00080000));
+    bag.Put(L"_Version", Value(VT_I4, 0x00080000));
     bag.PutText(L"_Revision", L"seven");
     EXPECT_TRUE(RaisedBy([&] { LoadVersion(bag, 7); }).raised);
 }
@@ -254,11 +220,7 @@ TEST_F(FontExchange, StatesBefore112CarryTheWholeFont)
 {
     control.loadedVersion = OrvVersions::V1_1_1;
     MemoryBag bag;
-    VARIANT no;
-    VariantInit(&no);
-    V_VT(&no) = VT_BOOL;
-    V_BOOL(&no) = VARIANT_FALSE;
-    bag.Put(L"IsAmbientFont", no);
+    bag.Put(L"IsAmbientFont", Value(VT_BOOL, 0));
     bag.PutText(L"Font", L"Times New Roman,14,Bold,Italic");
     bag.PutText(L"Name", L"Arial");  /* the newer form is not read */
     COrvFont font;
@@ -286,11 +248,7 @@ TEST_F(FontExchange, DamagedValuesAreRefusedAndTheFontStays)
     font.SetFromLogFont(Logfont("Times New Roman", -20, FW_BOLD));
     HFONT before = font.HeldHandle();
     MemoryBag bag;
-    VARIANT no;
-    VariantInit(&no);
-    V_VT(&no) = VT_BOOL;
-    V_BOOL(&no) = VARIANT_FALSE;
-    bag.Put(L"IsAmbientFont", no);
+    bag.Put(L"IsAmbientFont", Value(VT_BOOL, 0));
     bag.PutText(L"Size", L"huge");
     CPropbagPropExchange px(&bag, nullptr, true);
     EXPECT_TRUE(RaisedBy([&] { font.PropExchange(&px); }).raised);

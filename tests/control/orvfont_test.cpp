@@ -13,6 +13,7 @@
 #include "control/namedwriter.h"
 #include "control/orvfont.h"
 #include "fake_control.h"
+#include "font_fixture.h"
 #include "raised.h"
 #include "recording_sink.h"
 
@@ -20,51 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-LOGFONTA Logfont(const char* face, LONG height, LONG weight = FW_NORMAL, BYTE italic = 0, BYTE underline = 0,
-                 BYTE strike = 0)
-{
-    LOGFONTA lf;
-    ZeroMemory(&lf, sizeof lf);
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    lf.lfItalic = italic;
-    lf.lfUnderline = underline;
-    lf.lfStrikeOut = strike;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
-    return lf;
-}
-
-/* The LOGFONT of the engine's font resource `id`. */
-LOGFONTA EngineLogfont(Orv3dGraph* chart, WORD id)
-{
-    HFONT handle = nullptr;
-    Orv3dGetValues(chart, (int)id, &handle, 0);
-    LOGFONTA lf;
-    ZeroMemory(&lf, sizeof lf);
-    if (handle)
-        GetObjectA(handle, sizeof lf, &lf);
-    return lf;
-}
-
-long ScreenDpi()
-{
-    HDC dc = GetDC(nullptr);
-    long dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    return dpi;
-}
-
-class FontTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        CoInitialize(nullptr);
-        control.chart->REPAINT = 1;
-    }
-    void TearDown() override { CoUninitialize(); }
-    FakeControl control;
-};
+using FontTest = FontFixture;
 
 /* A chart label as its font object sees it. */
 class Label : public COrvCmdTarget, public COrvFontLabel {
