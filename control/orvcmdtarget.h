@@ -27,6 +27,15 @@
  * MapIndex the column, LookupResourceId reads the table, usually through
  * OrvLookupResource, which checks every index against the table).
  *
+ * A typical property of a derived class checks an enumerated value, finds
+ * the resource of its owner and writes it (the write reports the change):
+ *
+ *     void CBorder::SetType(short type)
+ *     {
+ *         CallControl(type, ORV_ENUM_BORDER_TYPE, TRUE);
+ *         SetValue(GetResourceId(kType, m_ownerKind, m_ownerIndex, TRUE), type);
+ *     }
+ *
  * Every wrapper below, and Changed, raises tqErrorNotConnected (12) when the
  * object has no control (never bound, or detached because the control went
  * away) or lacks the chart or text item it needs; nothing is touched then.
