@@ -2,7 +2,8 @@
 """The peer side of the contour benchmark: the same field and levels traced
 by contourpy (serial, line type Separate).
 
-  contours_peer.py check OURS.txt   compares closed/open line counts per level
+  contours_peer.py check OURS.txt [SIZE LEVELS]
+                                    compares closed/open line counts per level
   contours_peer.py time N OURS_MS   times N runs and prints medians and ratio
 """
 import math
@@ -27,8 +28,8 @@ def setup(n, nlevels):
     return gen, levels
 
 
-def check(ours_path):
-    gen, levels = setup(200, 10)
+def check(ours_path, size=200, nlevels=10):
+    gen, levels = setup(size, nlevels)
     ours = {}
     for line in open(ours_path):
         parts = line.split()
@@ -63,5 +64,5 @@ def timing(runs, ours_ms):
 
 if __name__ == "__main__":
     if sys.argv[1] == "check":
-        sys.exit(check(sys.argv[2]))
+        sys.exit(check(sys.argv[2], *(int(a) for a in sys.argv[3:5])))
     sys.exit(timing(int(sys.argv[2]), float(sys.argv[3])))

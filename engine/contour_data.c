@@ -44,24 +44,28 @@ void project_contour_points(Orv3dGraph *chart)
  * list order; with out null only counts. */
 static int collect(Orv3dGraph *chart, int k, Orv3dPoint *out)
 {
-    OrvContourCell *cells = (OrvContourCell *)chart->cells;
-    int c, l, s, n = 0;
+    const struct OrvContourGrid *g = &chart->contour_grid;
+    int i, j, l, s, n = 0;
 
-    if (!cells)
+    if (!chart->cells)
         return 0;
-    for (c = 0; c < chart->cell_count; c++)
-        for (l = 0; l < ORV3D_CELL_LISTS; l++)
-            for (s = 0; s < cells[c].count[l]; s++) {
-                const OrvContourSegment *seg = &cells[c].list[l][s];
-                if (seg->level != k)
-                    continue;
-                if (out) {
-                    out[n].x = seg->p1->x;
-                    out[n].y = seg->p1->y;
-                    out[n].z = seg->p1->z;
+    /* cell (i, j) is number (NY - 1) i + j: this is cell order */
+    for (i = 0; i < g->nx - 1; i++)
+        for (j = 0; j < g->ny - 1; j++) {
+            const OrvContourCell *cell = contour_cell_at(chart, i, j);
+            for (l = 0; cell && l < ORV3D_CELL_LISTS; l++)
+                for (s = 0; s < cell->count[l]; s++) {
+                    const OrvContourSegment *seg = &cell->list[l][s];
+                    if (seg->level != k)
+                        continue;
+                    if (out) {
+                        out[n].x = seg->p1->x;
+                        out[n].y = seg->p1->y;
+                        out[n].z = seg->p1->z;
+                    }
+                    n++;
                 }
-                n++;
-            }
+        }
     return n;
 }
 

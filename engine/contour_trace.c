@@ -1,8 +1,14 @@
 /*
  * contour_trace.c -- following every contour level through the cells of
- * the viewed grid window.  Each grid edge carries one visited bit per
- * level, so every crossing of an edge by a level is traced once; a trace
- * ends at the window's border, at a hole or where the line closes.
+ * the viewed grid window.  Every crossing of an edge by a level is traced
+ * once (a set of the visited crossings); a trace ends at the window's
+ * border, at a hole or where the line closes.
+ *
+ * Memory follows the lines, not the grid: only the cells that hold
+ * segments have a record, found through a table keyed by cell number (a
+ * hole cell is told by its corners), points come from blocks, and the
+ * segments, filed in one pool while tracing, end up in one array, list by
+ * list.
  */
 #include "contour.h"
 #include "graph.h"
@@ -14,6 +20,46 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* Points of the lines come from blocks of this many. */
+#define POINT_BLOCK 1024
+/* Segments are pooled in blocks of this many while tracing. */
+#define SEGMENT_BLOCK 2048
+
+typedef struct PointBlock {
+    struct PointBlock *next;
+    int used;
+    OrvContourPoint points[POINT_BLOCK];
+} PointBlock;
+
+typedef struct PooledSegment {
+    OrvContourSegment seg;
+    int32_t record;                 /* the cell's record */
+    int32_t list;
+} PooledSegment;
+
+typedef struct SegmentBlock {
+    struct SegmentBlock *next;
+    int used;
+    PooledSegment items[SEGMENT_BLOCK];
+} SegmentBlock;
+
+/* What chart->cells holds. */
+typedef struct CellStore {
+    int32_t *keys;                  /* cell number + 1 per slot, 0 free */
+    int32_t *slot_record;           /* the record of the slot's cell */
+    size_t mask;                    /* slots - 1 */
+    OrvContourCell *records;        /* the cells that hold segments */
+    int32_t record_count, record_capacity;
+    OrvContourSegment *segments;    /* every list of every record */
+    PointBlock *points;             /* the points of the lines */
+} CellStore;
+
+/* The crossings traced so far: keys edge * levels + level, open addressing. */
+typedef struct Visited {
+    uint64_t *keys;                 /* key + 1; 0 is free */
+    size_t mask, count;
+} Visited;
+
 typedef struct Tracer {
     int nx, ny, x0, y0;
     const double *xs, *ys;          /* window positions: xs[i] is x(i) */
@@ -24,10 +70,11 @@ typedef struct Tracer {
     int zone_driven;
     const double *levels;
     int level_count;
-    unsigned char *bits;
-    size_t bytes_per_edge;
+    Visited visited;
     size_t horizontal_base;         /* nx (ny - 1): first edge along x */
-    OrvContourCell *cells;
+    CellStore *store;
+    SegmentBlock *pool, *pool_tail;
+    size_t pooled;
     OrvContourLine *lines;
     int line_count, line_capacity;
     int failed;
@@ -56,14 +103,64 @@ static size_t side_edge(const Tracer *t, int i, int j, int s)
     }
 }
 
+static uint64_t crossing_key(const Tracer *t, size_t edge, int k)
+{
+    return (uint64_t)edge * (uint64_t)t->level_count + (uint64_t)k + 1;
+}
+
+static size_t slot_of(uint64_t key, size_t mask)
+{
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return (size_t)(h >> 32) & mask;
+}
+
 static int bit_set(const Tracer *t, size_t edge, int k)
 {
-    return (t->bits[edge * t->bytes_per_edge + (size_t)(k >> 3)] >> (k & 7)) & 1;
+    uint64_t key = crossing_key(t, edge, k);
+    size_t at;
+    if (!t->visited.keys)
+        return 0;
+    for (at = slot_of(key, t->visited.mask); t->visited.keys[at]; at = (at + 1) & t->visited.mask)
+        if (t->visited.keys[at] == key)
+            return 1;
+    return 0;
+}
+
+static int grow_visited(Tracer *t)
+{
+    Visited *v = &t->visited;
+    size_t size = v->keys ? (v->mask + 1) * 2 : 4096, n, at;
+    uint64_t *keys;
+    if (size > SIZE_MAX / sizeof *keys)
+        return 0;
+    keys = (uint64_t *)calloc(size, sizeof *keys);
+    if (!keys)
+        return 0;
+    for (n = 0; v->keys && n <= v->mask; n++)
+        if (v->keys[n]) {
+            for (at = slot_of(v->keys[n], size - 1); keys[at]; at = (at + 1) & (size - 1))
+                ;
+            keys[at] = v->keys[n];
+        }
+    free(v->keys);
+    v->keys = keys;
+    v->mask = size - 1;
+    return 1;
 }
 
 static void set_bit(Tracer *t, size_t edge, int k)
 {
-    t->bits[edge * t->bytes_per_edge + (size_t)(k >> 3)] |= (unsigned char)(1u << (k & 7));
+    uint64_t key = crossing_key(t, edge, k);
+    size_t at;
+    if ((!t->visited.keys || (t->visited.count + 1) * 2 > t->visited.mask + 1) && !grow_visited(t)) {
+        t->failed = 1;
+        return;
+    }
+    for (at = slot_of(key, t->visited.mask); t->visited.keys[at]; at = (at + 1) & t->visited.mask)
+        if (t->visited.keys[at] == key)
+            return;
+    t->visited.keys[at] = key;
+    t->visited.count++;
 }
 
 /* ---- z of a point lying on the surface ------------------------------------- */
@@ -98,11 +195,19 @@ static double surface_z(const Tracer *t, int i, int j, double x, double y)
 
 static OrvContourPoint *new_point(Tracer *t, int i, int j, double x, double y, double level)
 {
-    OrvContourPoint *p = (OrvContourPoint *)malloc(sizeof *p);
-    if (!p) {
-        t->failed = 1;
-        return NULL;
+    PointBlock *b = t->store->points;
+    OrvContourPoint *p;
+    if (!b || b->used == POINT_BLOCK) {
+        b = (PointBlock *)malloc(sizeof *b);
+        if (!b) {
+            t->failed = 1;
+            return NULL;
+        }
+        b->next = t->store->points;
+        b->used = 0;
+        t->store->points = b;
     }
+    p = &b->points[b->used++];
     p->next = NULL;
     p->x = x;
     p->y = y;
@@ -136,37 +241,173 @@ static OrvContourLine *open_line(Tracer *t, int k, OrvContourPoint *first)
     return line;
 }
 
-/* A list's storage holds the next power of two of its count (at least 2). */
-static int add_segment(Tracer *t, OrvContourCell *cell, int list, const OrvContourSegment *seg)
+static size_t cell_slot(size_t c, size_t mask)
 {
-    int n = cell->count[list];
-    if (n == INT32_MAX) {
+    return (size_t)(((uint32_t)c * 2654435761u) >> 8) & mask;
+}
+
+/* The record number of cell c, or -1. */
+static int32_t find_record(const CellStore *st, size_t c)
+{
+    size_t at;
+    if (!st->keys)
+        return -1;
+    for (at = cell_slot(c, st->mask); st->keys[at]; at = (at + 1) & st->mask)
+        if ((size_t)st->keys[at] == c + 1)
+            return st->slot_record[at];
+    return -1;
+}
+
+static int grow_table(CellStore *st)
+{
+    size_t size = st->keys ? (st->mask + 1) * 2 : 1024, n, at;
+    int32_t *keys, *recs;
+    if (size > SIZE_MAX / sizeof *keys)
+        return 0;
+    keys = (int32_t *)calloc(size, sizeof *keys);
+    recs = (int32_t *)malloc(size * sizeof *recs);
+    if (!keys || !recs) {
+        free(keys);
+        free(recs);
+        return 0;
+    }
+    for (n = 0; st->keys && n <= st->mask; n++)
+        if (st->keys[n]) {
+            for (at = cell_slot((size_t)st->keys[n] - 1, size - 1); keys[at]; at = (at + 1) & (size - 1))
+                ;
+            keys[at] = st->keys[n];
+            recs[at] = st->slot_record[n];
+        }
+    free(st->keys);
+    free(st->slot_record);
+    st->keys = keys;
+    st->slot_record = recs;
+    st->mask = size - 1;
+    return 1;
+}
+
+/* The record of cell c, made when the cell gets its first segment. */
+static OrvContourCell *cell_record(Tracer *t, size_t c, int32_t *number)
+{
+    CellStore *st = t->store;
+    size_t at;
+    int32_t r = find_record(st, c);
+    if (r >= 0) {
+        *number = r;
+        return &st->records[r];
+    }
+    if (st->record_count == st->record_capacity) {
+        int32_t grown = st->record_capacity ? st->record_capacity * 2 : 256;
+        OrvContourCell *bigger;
+        if (grown <= st->record_capacity || (size_t)grown > SIZE_MAX / sizeof *bigger) {
+            t->failed = 1;
+            return NULL;
+        }
+        bigger = (OrvContourCell *)realloc(st->records, (size_t)grown * sizeof *bigger);
+        if (!bigger) {
+            t->failed = 1;
+            return NULL;
+        }
+        st->records = bigger;
+        st->record_capacity = grown;
+    }
+    if ((!st->keys || ((size_t)st->record_count + 1) * 2 > st->mask + 1) && !grow_table(st)) {
+        t->failed = 1;
+        return NULL;
+    }
+    *number = st->record_count++;
+    memset(&st->records[*number], 0, sizeof st->records[*number]);
+    for (at = cell_slot(c, st->mask); st->keys[at]; at = (at + 1) & st->mask)
+        ;
+    st->keys[at] = (int32_t)c + 1;
+    st->slot_record[at] = *number;
+    return &st->records[*number];
+}
+
+/* Pools a segment of list `list` of cell c, in filing order. */
+static int add_segment(Tracer *t, size_t c, int list, const OrvContourSegment *seg)
+{
+    int32_t number;
+    OrvContourCell *cell = cell_record(t, c, &number);
+    SegmentBlock *b = t->pool_tail;
+    PooledSegment *ps;
+    if (!cell)
+        return 0;
+    if (cell->count[list] == INT32_MAX) {
         t->failed = 1;
         return 0;
     }
-    if (n == 0 || (n >= 2 && (n & (n - 1)) == 0)) {
-        size_t want = n == 0 ? 2 : (size_t)n * 2;
-        OrvContourSegment *bigger;
-        if (want > SIZE_MAX / sizeof *bigger) {
+    if (!b || b->used == SEGMENT_BLOCK) {
+        b = (SegmentBlock *)malloc(sizeof *b);
+        if (!b) {
             t->failed = 1;
             return 0;
         }
-        bigger = (OrvContourSegment *)realloc(cell->list[list], want * sizeof *bigger);
-        if (!bigger) {
-            t->failed = 1;
-            return 0;
-        }
-        cell->list[list] = bigger;
+        b->next = NULL;
+        b->used = 0;
+        if (t->pool_tail)
+            t->pool_tail->next = b;
+        else
+            t->pool = b;
+        t->pool_tail = b;
     }
-    cell->list[list][n] = *seg;
-    cell->count[list] = n + 1;
+    ps = &b->items[b->used++];
+    ps->seg = *seg;
+    ps->record = number;
+    ps->list = list;
+    t->pooled++;
+    cell->count[list]++;
     if (cell->segment_count < INT32_MAX)
         cell->segment_count++;
     return 1;
 }
 
+static void free_pool(Tracer *t)
+{
+    while (t->pool) {
+        SegmentBlock *next = t->pool->next;
+        free(t->pool);
+        t->pool = next;
+    }
+    t->pool_tail = NULL;
+}
+
+/* Moves the pooled segments into one array, each list in filing order. */
+static int settle_segments(Tracer *t)
+{
+    CellStore *st = t->store;
+    size_t at = 0;
+    int32_t r;
+    int l;
+    SegmentBlock *b;
+    if (t->pooled == 0)
+        return 1;
+    if (t->pooled > SIZE_MAX / sizeof *st->segments)
+        return 0;
+    st->segments = (OrvContourSegment *)malloc(t->pooled * sizeof *st->segments);
+    if (!st->segments)
+        return 0;
+    for (r = 0; r < st->record_count; r++)
+        for (l = 0; l < ORV3D_CELL_LISTS; l++) {
+            OrvContourCell *cell = &st->records[r];
+            cell->list[l] = cell->count[l] ? st->segments + at : NULL;
+            at += (size_t)cell->count[l];
+            cell->count[l] = 0;             /* counted again while filling */
+        }
+    for (b = t->pool; b; b = b->next) {
+        int n;
+        for (n = 0; n < b->used; n++) {
+            const PooledSegment *ps = &b->items[n];
+            OrvContourCell *cell = &st->records[ps->record];
+            cell->list[ps->list][cell->count[ps->list]++] = ps->seg;
+        }
+    }
+    free_pool(t);
+    return 1;
+}
+
 /* Files the piece from the entry point (side e) to the exit point (side s). */
-static int file_segment(Tracer *t, OrvContourCell *cell, int k, int e, OrvContourPoint *in, int s,
+static int file_segment(Tracer *t, size_t cell, int k, int e, OrvContourPoint *in, int s,
                         OrvContourPoint *out)
 {
     OrvContourSegment seg;
@@ -208,7 +449,7 @@ static void trace_level(Tracer *t, int k, size_t start, int i, int j, int e, int
         double cx[4], cy[4], cz[4];
         int C[4], S[4], c, n, tt, s = -1, closes = 0;
         OrvContourPoint *exitp;
-        OrvContourCell *cell;
+        size_t cell;
 
         if (i < 0 || j < 0 || i >= t->nx - 1 || j >= t->ny - 1)
             return;
@@ -232,7 +473,7 @@ static void trace_level(Tracer *t, int k, size_t start, int i, int j, int e, int
             for (n = 0; n < 3; n++)
                 S[n] = q[n];
         }
-        cell = &t->cells[(size_t)(t->ny - 1) * i + j];
+        cell = (size_t)(t->ny - 1) * i + j;
 
         if (!line) {
             double z3 = cz[C[3]], z0 = cz[C[0]];
@@ -242,10 +483,8 @@ static void trace_level(Tracer *t, int k, size_t start, int i, int j, int e, int
             if (!last)
                 return;
             line = open_line(t, k, last);
-            if (!line) {
-                free(last);
-                return;
-            }
+            if (!line)
+                return;             /* the point stays in its block */
         }
 
         for (tt = 0; tt < 3; tt++) {
@@ -255,7 +494,7 @@ static void trace_level(Tracer *t, int k, size_t start, int i, int j, int e, int
                 closes = 1;
                 break;
             }
-            if (!bit_set(t, edge, k) && (cz[C[tt]] - L) * (cz[C[tt + 1]] - L) <= 0.0) {
+            if ((cz[C[tt]] - L) * (cz[C[tt + 1]] - L) <= 0.0 && !bit_set(t, edge, k)) {
                 s = S[tt];
                 break;
             }
@@ -289,7 +528,7 @@ static void trace_level(Tracer *t, int k, size_t start, int i, int j, int e, int
             return;
         last = exitp;
         set_bit(t, side_edge(t, i, j, s), k);
-        if (closes)
+        if (closes || t->failed)
             return;
         i += next_di[s];
         j += next_dj[s];
@@ -324,40 +563,36 @@ static void sort_list(OrvContourSegment *list, int n)
 
 /* ---- freeing ------------------------------------------------------------------- */
 
-static void free_lines(OrvContourLine *lines, int count)
+/* The points belong to the cell store's blocks. */
+static void free_lines(OrvContourLine *lines)
 {
-    int n;
-    for (n = 0; n < count; n++) {
-        OrvContourPoint *p = lines[n].first;
-        while (p) {
-            OrvContourPoint *next = p->next;
-            free(p);
-            p = next;
-        }
-    }
     free(lines);
 }
 
-static void free_cells(OrvContourCell *cells, size_t count)
+static void free_cells(CellStore *st)
 {
-    size_t n;
-    int l;
-    if (!cells)
+    if (!st)
         return;
-    for (n = 0; n < count; n++)
-        for (l = 0; l < ORV3D_CELL_LISTS; l++)
-            free(cells[n].list[l]);
-    free(cells);
+    while (st->points) {
+        PointBlock *next = st->points->next;
+        free(st->points);
+        st->points = next;
+    }
+    free(st->keys);
+    free(st->slot_record);
+    free(st->records);
+    free(st->segments);
+    free(st);
 }
 
 void free_contour_data(Orv3dGraph *chart)
 {
     if (!chart)
         return;
-    free_lines((OrvContourLine *)chart->contour_lines, chart->contour_line_count);
+    free_lines((OrvContourLine *)chart->contour_lines);
     chart->contour_lines = NULL;
     chart->contour_line_count = 0;
-    free_cells((OrvContourCell *)chart->cells, (size_t)(chart->cell_count > 0 ? chart->cell_count : 0));
+    free_cells((CellStore *)chart->cells);
     chart->cells = NULL;
     chart->cell_count = 0;
     chart->contour_grid.traced = 0;
@@ -431,12 +666,40 @@ static void install_hooks(void)
     project_contour_points_hook = project_contour_points;
 }
 
+/* Traces level k from the start edge both ways: into the cell on one side,
+ * and when the line did not close, into the cell on the other. */
+static void trace_edge_levels(Tracer *t, int first_k, double lo, double hi, size_t edge,
+                              int i, int j, int e, int d, int i2, int j2, int e2)
+{
+    int k;
+    for (k = first_k; k < t->level_count && t->levels[k] < hi && !t->failed; k++) {
+        if (t->levels[k] < lo || bit_set(t, edge, k))
+            continue;
+        trace_level(t, k, edge, i, j, e, d);
+        if (!t->failed && !bit_set(t, edge, k))
+            trace_level(t, k, edge, i2, j2, e2, !d);
+        if (!t->failed)
+            set_bit(t, edge, k);
+    }
+}
+
+static void fail_tracing(Tracer *t, Orv3dGraph *chart, const char *message)
+{
+    free(t->visited.keys);
+    free_pool(t);
+    free_lines(t->lines);
+    free_cells(t->store);
+    report_message(chart, "%s", message);
+}
+
 void compute_contours(Orv3dGraph *chart)
 {
     const struct OrvContourGrid *g;
     Tracer t;
-    size_t ncells, nedges, n;
-    int tracing, wanted, i, j;
+    CellStore *st;
+    size_t ncells;
+    int32_t r;
+    int tracing, wanted, i, j, *row_k = NULL, *up_k = NULL;
 
     if (!chart)
         return;
@@ -463,109 +726,91 @@ void compute_contours(Orv3dGraph *chart)
     t.zone_driven = g->zone_driven;
     t.levels = chart->levels;
     t.level_count = chart->levels ? chart->level_count : 0;
+    t.horizontal_base = (size_t)t.nx * (size_t)(t.ny - 1);
 
     wanted = contour_lines_needed(chart) || (contour_zones_needed(chart) && chart->ZONE_METHOD == 0);
     tracing = wanted && t.level_count > 0;
 
-    /* Sizes, checked against the address space. */
-    if ((unsigned long long)(t.nx - 1) * (unsigned long long)(t.ny - 1) > SIZE_MAX / sizeof(OrvContourCell)
-        || (unsigned long long)(t.nx - 1) * (unsigned long long)(t.ny - 1) > INT32_MAX) {
+    /* Sizes, checked: cell numbers (plus one) in 32 bits, and crossing
+     * keys of edge number x levels in 64. */
+    if ((unsigned long long)(t.nx - 1) * (unsigned long long)(t.ny - 1) >= INT32_MAX
+        || ((unsigned long long)t.nx * (t.ny - 1) + (unsigned long long)t.ny * (t.nx - 1))
+               * (unsigned long long)(t.level_count + 1) >= UINT64_MAX / 2) {
         report_message(chart, "Grid too large for contours");
         return;
     }
     ncells = (size_t)(t.nx - 1) * (size_t)(t.ny - 1);
+    st = (CellStore *)calloc(1, sizeof *st);
     if (tracing) {
-        unsigned long long edges = (unsigned long long)t.nx * (t.ny - 1) + (unsigned long long)t.ny * (t.nx - 1);
-        unsigned long long per = ((unsigned long long)t.level_count + 7) / 8;
-        if (per == 0)
-            per = 1;
-        if (edges > SIZE_MAX / per) {
-            report_message(chart, "Grid too large for contours");
-            return;
-        }
-        nedges = (size_t)edges;
-        t.bytes_per_edge = (size_t)per;
-        t.horizontal_base = (size_t)t.nx * (size_t)(t.ny - 1);
-        t.bits = (unsigned char *)calloc(nedges, t.bytes_per_edge);
-        if (!t.bits) {
-            report_message(chart, "Can't allocate space for contours");
-            return;
-        }
+        row_k = (int *)malloc((size_t)t.nx * sizeof *row_k);
+        up_k = (int *)malloc((size_t)t.nx * sizeof *up_k);
     }
-    t.cells = (OrvContourCell *)calloc(ncells, sizeof *t.cells);
-    if (!t.cells) {
-        free(t.bits);
+    if (!st || (tracing && (!row_k || !up_k))) {
+        free(row_k);
+        free(up_k);
+        free(st);
         report_message(chart, "Can't allocate space for contours");
         return;
     }
+    t.store = st;
 
-    for (j = 0; j < t.ny && !t.failed; j++) {
+    /* Each node's first level index is found once: up_k holds row j + 1. */
+    for (i = 0; tracing && i < t.nx; i++)
+        up_k[i] = find_level_index(chart, node_z(&t, i, 0));
+    for (j = 0; tracing && j < t.ny && !t.failed; j++) {
+        {
+            int *swap = row_k;
+            row_k = up_k;
+            up_k = swap;
+            for (i = 0; j + 1 < t.ny && i < t.nx; i++)
+                up_k[i] = find_level_index(chart, node_z(&t, i, j + 1));
+        }
         for (i = 0; i < t.nx && !t.failed; i++) {
             double z = node_z(&t, i, j);
-            if (z == t.hole) {
-                int a, b;
-                for (a = i - 1; a <= i; a++)
-                    for (b = j - 1; b <= j; b++)
-                        if (a >= 0 && b >= 0 && a < t.nx - 1 && b < t.ny - 1)
-                            t.cells[(size_t)(t.ny - 1) * a + b].hole = 1;
-                continue;
-            }
-            if (!tracing)
+            if (z == t.hole)
                 continue;
             if (i < t.nx - 1 && !node_hole(&t, i + 1, j)) {
                 double z1 = node_z(&t, i + 1, j);
                 double lo = z < z1 ? z : z1, hi = z < z1 ? z1 : z;
-                size_t edge = side_edge(&t, i, j, 3);
-                int k;
-                for (k = find_level_index(chart, lo); k < t.level_count && t.levels[k] < hi && !t.failed; k++) {
-                    if (t.levels[k] < lo || bit_set(&t, edge, k))
-                        continue;
-                    trace_level(&t, k, edge, i, j, 3, z <= z1);
-                    if (!bit_set(&t, edge, k) && !t.failed)
-                        trace_level(&t, k, edge, i, j - 1, 1, !(z <= z1));
-                    set_bit(&t, edge, k);
-                }
+                int first = z < z1 ? row_k[i] : row_k[i + 1];
+                if (first < t.level_count && t.levels[first] < hi)
+                    trace_edge_levels(&t, first, lo, hi, side_edge(&t, i, j, 3), i, j, 3, z <= z1,
+                                      i, j - 1, 1);
             }
             if (j < t.ny - 1 && !node_hole(&t, i, j + 1)) {
                 double z1 = node_z(&t, i, j + 1);
                 double lo = z < z1 ? z : z1, hi = z < z1 ? z1 : z;
-                size_t edge = side_edge(&t, i, j, 2);
-                int k;
-                for (k = find_level_index(chart, lo); k < t.level_count && t.levels[k] < hi && !t.failed; k++) {
-                    if (t.levels[k] < lo || bit_set(&t, edge, k))
-                        continue;
-                    trace_level(&t, k, edge, i, j, 2, z > z1);
-                    if (!bit_set(&t, edge, k) && !t.failed)
-                        trace_level(&t, k, edge, i - 1, j, 0, !(z > z1));
-                    set_bit(&t, edge, k);
-                }
+                int first = z < z1 ? row_k[i] : up_k[i];
+                if (first < t.level_count && t.levels[first] < hi)
+                    trace_edge_levels(&t, first, lo, hi, side_edge(&t, i, j, 2), i, j, 2, z > z1,
+                                      i - 1, j, 0);
             }
         }
     }
-    free(t.bits);
+    free(row_k);
+    free(up_k);
+    free(t.visited.keys);
+    t.visited.keys = NULL;
 
-    if (t.failed) {
-        free_lines(t.lines, t.line_count);
-        free_cells(t.cells, ncells);
-        report_message(chart, "Can't allocate space for contours");
+    if (t.failed || !settle_segments(&t)) {
+        fail_tracing(&t, chart, "Can't allocate space for contours");
         return;
     }
-    if (tracing)
-        for (n = 0; n < ncells; n++) {
-            int l;
-            if (t.cells[n].segment_count < 2)
-                continue;
-            for (l = 0; l < ORV3D_CELL_LISTS; l++)
-                if (t.cells[n].count[l] > 1)
-                    sort_list(t.cells[n].list[l], t.cells[n].count[l]);
-        }
+    for (r = 0; r < st->record_count; r++) {
+        int l;
+        if (st->records[r].segment_count < 2)
+            continue;
+        for (l = 0; l < ORV3D_CELL_LISTS; l++)
+            if (st->records[r].count[l] > 1)
+                sort_list(st->records[r].list[l], st->records[r].count[l]);
+    }
 
     /* An empty line array still records that the tracing ran. */
     if (!t.lines)
         t.lines = (OrvContourLine *)malloc(sizeof *t.lines);
     chart->contour_lines = t.lines;
     chart->contour_line_count = t.line_count;
-    chart->cells = t.cells;
+    chart->cells = st;
     chart->cell_count = (int32_t)ncells;
     chart->contour_grid.traced = wanted;
 }
@@ -599,15 +844,35 @@ void compute_contours_if_needed(Orv3dGraph *chart)
 
 /* ---- access ---------------------------------------------------------------- */
 
+/* The records of the cells without segments: one for hole cells, one for
+ * the rest.  Shared, so read only. */
+static OrvContourCell empty_cell, hole_cell = { 1 };
+
 OrvContourCell *contour_cell_at(Orv3dGraph *chart, int i, int j)
 {
     const struct OrvContourGrid *g;
+    const CellStore *st;
+    double *const *v;
+    int32_t r;
+    int x, y;
     if (!chart || !chart->cells)
         return NULL;
     g = &chart->contour_grid;
     if (i < 0 || j < 0 || i >= g->nx - 1 || j >= g->ny - 1)
         return NULL;
-    return &((OrvContourCell *)chart->cells)[(size_t)(g->ny - 1) * i + j];
+    st = (const CellStore *)chart->cells;
+    r = find_record(st, (size_t)(g->ny - 1) * i + j);
+    if (r >= 0)
+        return &st->records[r];
+    /* a cell with a hole corner: tracing never enters it */
+    if (g->data && (v = g->data->values) != NULL) {
+        x = g->x0 + i;
+        y = g->y0 + j;
+        if (v[x][y] == g->hole || v[x + 1][y] == g->hole || v[x][y + 1] == g->hole
+            || v[x + 1][y + 1] == g->hole)
+            return &hole_cell;
+    }
+    return &empty_cell;
 }
 
 OrvContourLine *contour_lines(Orv3dGraph *chart, int *count)
