@@ -9,6 +9,11 @@ namespace {
 using Cell = std::pair<int, int>;
 
 const char *refuse_all(HWND, void *) { return "no"; }
+const char *refuse_at_length(HWND, void *)
+{
+    static std::string why(300, 'w');
+    return why.c_str();
+}
 void *no_memory() { return nullptr; }
 double spare_row[20];
 void *spare() { return spare_row; }
@@ -374,4 +379,32 @@ TEST_F(GridEditTest, ModifiersReleasedWhileTypingAreReleasedForTheGrid)
     key(VK_UP);
     EXPECT_EQ(Cell(0, 19), cur());
     EXPECT_EQ(1, data()->sel.bottom - data()->sel.top);
+}
+
+TEST_F(GridEditTest, LongMessagesAreCutTo255Characters)
+{
+    cols[0].validate = refuse_at_length;
+    open_records();
+    type("5");
+    key(VK_RETURN);
+    ASSERT_EQ(1u, shown().size());
+    EXPECT_EQ(std::string(255, 'w'), shown()[0].text);
+}
+
+TEST_F(GridEditTest, OwnerCommitsAndRevertsThroughKeysToTheGrid)
+{
+    open_elements();
+    ASSERT_EQ(WVGRID_OK, WvGridSetCurrentCell(grid, 2, 3));
+    SetWindowTextA(editor(), "3.5");
+    SendMessageA(editor(), EM_SETMODIFY, TRUE, 0);
+    SendMessageA(grid, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(3.5, t.at(2, 3));
+    EXPECT_EQ(Cell(2, 3), cur());
+    EXPECT_EQ(1, count(WVGRID_NOTIFY_CHANGED, 1));
+    SetWindowTextA(editor(), "8");
+    SendMessageA(editor(), EM_SETMODIFY, TRUE, 0);
+    SendMessageA(grid, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ("3.5", editor_text());
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(3.5, t.at(2, 3));
 }
