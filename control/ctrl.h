@@ -1,49 +1,223 @@
-/* The chart control: one chart of the engine in a window of the chart
- * window class, embedded in a host through the class layer's control base. */
+/* COrv3dCtrl: the 3D chart control.
+ *
+ * One control per chart: it owns the engine chart record (created in the
+ * constructor, destroyed first in the destructor), embeds the chart's
+ * top-level automation objects and binds them to the record, and gives its
+ * window the chart window class, whose procedure paints the control.
+ *
+ * Its members are those of the dispatch interface _DPlexa (ctrl_props.cpp),
+ * offered again through the dual interface IPlexa_Dual (ctrl_dual.cpp); its
+ * own COM interface parts and its two interface maps are in ctrl_parts.cpp.
+ * Persistence, the output methods and the chart window's notifications are
+ * declared here and answer E_NOTIMPL where they are not built yet.
+ */
 #ifndef ORV_CONTROL_CTRL_H
 #define ORV_CONTROL_CTRL_H
 
+#include <windows.h>
+#include <ocidl.h>
+
+#include <string>
+
 #include "plexa.h"
+#include "namedvalues.h"
 
 #include "classlib/errorinfopart.h"
 #include "classlib/module.h"
-#include "classlib/olecontrol.h"
+#include "control/ctrlbase.h"
+#include "control/dualexcept.h"
+#include "control/editormask.h"
+#include "control/safetypart.h"
+#include "control/version.h"
 
-struct Orv3dGraph;
+#include "objects/actionmaps.h"
+#include "objects/border.h"
+#include "objects/chartarea.h"
+#include "objects/chartgroups.h"
+#include "objects/chartlabels.h"
+#include "objects/interior.h"
+#include "objects/legend.h"
+#include "objects/title.h"
 
-class COrv3dCtrl : public COleControl {
-    ORV_DECLARE_INTERFACE_MAP()
+#include "orv3d.h"
+#include "window.h"
+
+class COrvOlePropertyPage;
+class COrvWriterContext;
+
+/* "3D Chart Control" */
+#define ORV_IDS_CONTROL_TYPE_NAME 210
+#define ORV_OPEN_PAGES_MAX 20
+/* The control's window class (registered by the chart window module). */
+#define ORV_CHART_WINDOW_CLASS L"" ORV3D_WINDOW_CLASS
+/* The smallest initial width and height of a new control, in pixels. */
+#define ORV_MIN_INITIAL_SIZE 200
+
+class COrv3dCtrl : public COrv3dCtrlBase {
 public:
     COrv3dCtrl();
     ~COrv3dCtrl() override;
+
     static CCmdTarget* Create();
 
+    /* ---- identity ---- */
     const CLSID& GetClassID() const override { return CLSID_Plexa; }
     const IID& GetEventIID() const override { return DIID__DPlexaEvents; }
     const IID* GetDispatchIID() const override { return &IID_IPlexa_Dual; }
     DWORD GetMiscStatus() const override { return 0x20191; }
-
-    void PreCreateWindow(CREATESTRUCTW& cs) override;
-    int OnCreate() override;
     bool IsSubclassedControl() const override { return true; }
 
-    Orv3dGraph* Graph() const { return m_graph; }
+    /* ---- interface maps ---- */
+    static const OrvInterfaceMap* ThisInterfaceMap();
+    /* The map of the one host that must not see property bags. */
+    static const OrvInterfaceMap* SpecialHostInterfaceMap();
+    const OrvInterfaceMap* GetInterfaceMap() const override;
+    /* An interface of the class layer's own control parts (no reference). */
+    void* BaseInterface(REFIID iid);
+
+    /* ---- window ---- */
+    void PreCreateWindow(CREATESTRUCTW& cs) override;
+    int OnCreate() override;
+    bool OnSetExtent(const SIZEL& extent) override;
+    void OnFontChanged() override;
+    bool PreTranslateMessage(MSG* msg) override;
+    /* The extended style a window of the control gets for the one the host
+     * asks for: none at all when it asks for no parent notification. */
+    static DWORD ExtendedStyleFor(DWORD requested);
+    /* The initial size for an extent of cx by cy pixels: each at least
+     * ORV_MIN_INITIAL_SIZE. */
+    static SIZE InitialSize(int cx, int cy);
+
+    /* ---- services of the automation objects ---- */
+    BOOL GetIsBatched() override;
+    void SetIsBatched(BOOL batched) override;
+    void SetPendingChange(BOOL pending) override;
+    BOOL GetPendingChange() { return m_pendingChange; }
+    void SetModifiedAndRepaint(BOOL modified) override;
+    void SetRepaintHold(BOOL hold) override;
+    BOOL GetRepaintHold() override { return m_repaintHold; }
+    void Refresh() override;
+    BOOL IsResetting() override { return m_resetting; }
+    COrvVersion GetLoadedVersion() override { return m_loadedVersion; }
+    IFont* GetAmbientFont() override;
+    BOOL CheckEnumValue(int kind, long value, BOOL raise) override;
+    void InvalidateUnlessBatched(const RECT* rect);
+    void RepaintChanged();
+    BOOL IsInHtmlDocument();
+
+    /* ---- properties and methods (_DPlexa) ---- */
+    BOOL GetIsDoubleBuffered();
+    void SetIsDoubleBuffered(BOOL value);
+    IDispatch* GetHeader() { return m_header.GetIDispatch(true); }
+    IDispatch* GetFooter() { return m_footer.GetIDispatch(true); }
+    IDispatch* GetLegend() { return m_legend.GetIDispatch(true); }
+    IDispatch* GetBorder() { return m_border.GetIDispatch(true); }
+    IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
+    IDispatch* GetChartArea() { return m_chartArea.GetIDispatch(true); }
+    IDispatch* GetChartGroups() { return m_chartGroups.GetIDispatch(true); }
+    IDispatch* GetChartLabels() { return m_chartLabels.GetIDispatch(true); }
+    IDispatch* GetActionMaps() { return m_actionMaps.GetIDispatch(true); }
+    IDispatch* GetChartDispatch() { return GetIDispatch(true); }
+    long GetErrorOffset() { return m_errorOffset; }
+    void SetErrorOffset(long offset);
+    short GetPreviewMethod();
+    void SetPreviewMethod(short method);
+    BOOL GetAllowUserChanges() { return m_allowUserChanges; }
+    void SetAllowUserChanges(BOOL allow);
+    BOOL GetUseTrueType();
+    void SetUseTrueType(BOOL value);
+    short GetFontRotation();
+    void SetFontRotation(short rotation);
+    std::wstring GetPropertyPageHelpfile() { return m_propPageHelpfile; }
+    void SetPropertyPageHelpfile(const std::wstring& file);
+    long GetHwndProperty() { return (long)GetHwnd(); }
+    void CallAction(short action, long x, long y);
+    BOOL ShowChartEditorElement(short element, BOOL show) { return m_editorMask.Show(element, show); }
+    BOOL IsChartEditorElementVisible(short element) { return m_editorMask.IsVisible(element); }
+    void ValidateInstance(const std::wstring&) {}
+    void Reset();
+    void AboutBox();
+
+    /* Members whose behaviour belongs to persistence and output: they check
+     * what must be checked first and raise E_NOTIMPL for now. */
+    std::wstring GetDataPath() { return m_dataPath; }
+    void SetDataPath(const std::wstring& path);
+    BOOL Load(const std::wstring& file);
+    BOOL Save(const std::wstring& file);
+    BOOL LoadURL(const std::wstring& url);
+    BOOL DrawToDC(long hdc, short format, short scale, long left, long top, long width, long height);
+    BOOL PrintChart(short format, short scale, long left, long top, long width, long height);
+    BOOL CopyToClipboard(short format);
+    BOOL DrawToFile(const std::wstring& file, short format);
+    BOOL SaveImageAsJpeg(const std::wstring& file, long quality, BOOL gray, BOOL optimize, BOOL progressive);
+    BOOL SaveImageAsPng(const std::wstring& file, BOOL interlace);
+    VARIANT SaveImageAsJpegBytes(long quality, BOOL gray, BOOL optimize, BOOL progressive);
+    VARIANT SaveImageAsPngBytes(BOOL interlace);
+    VARIANT SaveImageAsDibBytes();
+
+    /* The named form: only what differs from the defaults. */
+    void WriteNamedProperties(COrvWriterContext& tree);
+
+    /* ---- what tests and the parts read ---- */
+    Orv3dGraph* GetGraph() const { return m_graph; }
+    const COrvEditorMask& EditorMask() const { return m_editorMask; }
+    const OrvSafetyFlags& Safety() const { return m_safety; }
+    /* Marked safe for scripting or for data: no member writes a file. */
+    bool WritesNoFiles() const { return m_safety.Any(); }
+    const RECT& MetafileBounds() const { return m_metafileBounds; }
+    POINT FramePosition() const { return m_framePos; }
+    short HtmlHostState() const { return m_htmlHost; }
+    /* The embedded objects, in declaration order (0 Header to 8 ActionMaps). */
+    COrvCmdTarget* EmbeddedObject(int index);
 
 private:
-    class XDual : public COrvDualPart<IPlexa_Dual> {
-    public:
-        explicit XDual(CCmdTarget* owner) : COrvDualPart<IPlexa_Dual>(owner) {}
-        STDMETHODIMP get_hWnd(long* value) override;
-        STDMETHODIMP Refresh() override;
+    void CreateChart();
+    void SetChartValue(WORD id, intptr_t value);
+    intptr_t GetChartValue(WORD id);
 
-    private:
-        COrv3dCtrl* This() const { return static_cast<COrv3dCtrl*>(m_owner); }
-    };
-
+    /* Keeps the module loaded while the control lives. */
     COrvModuleLock m_lock;
-    Orv3dGraph* m_graph = nullptr;
-    XDual m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+
+    /* ---- members, in this order ---- */
+    COrvOlePropertyPage* m_openPages[ORV_OPEN_PAGES_MAX + 1];
+    Orv3dGraph* m_graph;
+    long m_errorOffset;
+    CTitle m_header;
+    CTitle m_footer;
+    CLegend m_legend;
+    CBorder m_border;
+    CInterior m_interior;
+    CChartArea m_chartArea;
+    CChartGroupCollection m_chartGroups;
+    CChartLabelCollection m_chartLabels;
+    CActionMapCollection m_actionMaps;
+    BOOL m_allowUserChanges;
+    COrvEditorMask m_editorMask;
+    RECT m_metafileBounds;
+    OrvSafetyFlags m_safety;
+    std::wstring m_propPageHelpfile;
+    POINT m_framePos;
+    long m_loadNesting;
+    BOOL m_resetting;
+    BOOL m_pendingChange;
+    BOOL m_rebatchAfterRepaint;
+    BOOL m_repaintHold;
+    COrvVersion m_loadedVersion;
+    std::wstring m_dataPath;
+    BOOL m_urlBusy;
+    short m_htmlHost;
+
+public:
+    /* The six interface parts (ctrl_parts.h). */
+    class XDual;
+    class XObjectSafety;
+    class XPersistHistory;
+    class XNamedPersist;
+    class XViewObject;
+    struct CtrlParts;
+
+private:
+    CtrlParts* m_ctrlParts;
 };
 
 #endif

@@ -1,0 +1,34 @@
+// The host test: the main module's name and product version, read with
+// bounded calls, worked out once per process.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "control/hostcheck.h"
+
+namespace {
+
+TEST(HostCheck, ThisProgramIsNotTheSpecialHost)
+{
+    // The test program has no version resource.
+    EXPECT_FALSE(OrvIsHostModuleVersion(L"test_control.exe", L""));
+    EXPECT_FALSE(OrvIsHostModuleVersion(L"vb32.exe", L"04.00"));
+}
+
+TEST(HostCheck, TheAnswerIsWorkedOutOnce)
+{
+    long before = OrvSpecialHostChecks();
+    BOOL first = OrvIsSpecialHost();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(OrvIsSpecialHost(), first);
+    EXPECT_LE(OrvSpecialHostChecks(), before + 1);
+    EXPECT_GE(OrvSpecialHostChecks(), 1);
+}
+
+TEST(HostCheck, NamesShorterThanTheTailOrMissingAreNoMatch)
+{
+    EXPECT_FALSE(OrvModuleMatches(L"b.exe", L"vb32.exe", L""));
+    EXPECT_FALSE(OrvModuleMatches(nullptr, L"vb32.exe", L""));
+    EXPECT_FALSE(OrvModuleMatches(L"C:\\nowhere\\vb32.exe", L"vb32.exe", L""));  // no such file, no version
+}
+
+}  // namespace
