@@ -108,11 +108,20 @@ TEST_F(SiteTest, ActivatedItIsAChartWindowThatPaints)
     EXPECT_EQ(GetParent(window), site.m_host);
     EXPECT_EQ(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY, 0);
     EXPECT_EQ(dual->put_IsBatched(VARIANT_FALSE), S_OK);
-    TestSite::Pump(300);
+    // The picture is read off the screen, which other programs' windows
+    // share while tests run side by side: bring the host to the front and
+    // look again while something else covers it.
     int colours = 0;
     DWORD centre = 0;
-    ASSERT_TRUE(CaptureWindow(window, "ctrl_site_chart.png", &colours, &centre));
-    EXPECT_EQ(centre, 0xFFFFFFu);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SetWindowPos(site.m_host, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        UpdateWindow(window);
+        TestSite::Pump(300);
+        ASSERT_TRUE(CaptureWindow(window, "ctrl_site_chart.png", &colours, &centre));
+        if (centre == 0xFFFFFFu)
+            break;
+    }
+    EXPECT_EQ(centre, 0xFFFFFFu) << "an empty chart shows its white background";
     site.Close();
 }
 
