@@ -60,6 +60,47 @@ class COrv3dCtrlBase;
 class CPropExchange;
 class COrvWriterContext;
 
+/* Owner kinds: which chart element an object serves. */
+enum OrvOwnerKind {
+    ORV_OWNER_NONE = -1,
+    ORV_OWNER_ACTION_MAPS = 0,
+    ORV_OWNER_CHART = 1,        /* the whole chart: the control's border, interior, image */
+    ORV_OWNER_HEADER = 2,
+    ORV_OWNER_FOOTER = 3,
+    ORV_OWNER_LEGEND = 4,
+    ORV_OWNER_GRAPH = 5,        /* the plot area, resources named GRAPH_ */
+    ORV_OWNER_CHART_GROUP = 6,  /* the chart group: series styles, labels, contours and zones */
+    ORV_OWNER_LABEL = 7,        /* a chart label: its own text item */
+    ORV_OWNER_PLOT_CUBE = 8,    /* resources named DATA_AREA_ */
+    ORV_OWNER_X_AXIS = 9,
+    ORV_OWNER_Y_AXIS = 10,
+    ORV_OWNER_Z_AXIS = 11,
+    ORV_OWNER_ELEVATION = 12,   /* SURFACE_DATA of a chart group */
+    ORV_OWNER_CONTOUR_DATA = 13,/* ZONE_DATA of a chart group */
+    ORV_OWNER_FLOOR = 14,
+    ORV_OWNER_CEILING = 15,
+    ORV_OWNER_DATA_INDEX = 16,  /* the bar chart's data colours */
+};
+
+/* Owner indices that tell like siblings apart under one owner. */
+enum OrvOwnerIndex {
+    ORV_INDEX_NONE = -1,
+    ORV_INDEX_LEFT = 1,         /* the four values of a location */
+    ORV_INDEX_TOP = 2,
+    ORV_INDEX_WIDTH = 3,
+    ORV_INDEX_HEIGHT = 4,
+    ORV_INDEX_AXIS_DERIVED_1 = 5, /* the two derived doubles of an axis */
+    ORV_INDEX_AXIS_DERIVED_2 = 6,
+    ORV_INDEX_AXIS_TITLE = 7,
+    ORV_INDEX_VALUE_LABEL_TEXT = 8,
+    ORV_INDEX_ROW_LABELS = 9,
+    ORV_INDEX_COLUMN_LABELS = 10,
+    ORV_INDEX_AXIS_FONT = 11,
+    ORV_INDEX_AXIS_TITLE_FONT = 12,
+    ORV_INDEX_LEGEND_TITLE = 16,
+    ORV_INDEX_LEGEND_LABELS = 17,
+};
+
 /* The resource id of a property that does not exist for an owner. */
 #define ORV_NO_RESOURCE ((WORD)0xFFFF)
 /* No row or column. */

@@ -41,9 +41,10 @@ IFont* CreateFont(const FONTDESC& desc)
 }
 
 /* The axis row uses the owner index; the titles and the legend do not. */
-const int kKinds[] = { 2, 3, 4, 9, 10, 11 };
+const int kKinds[] = { ORV_OWNER_HEADER, ORV_OWNER_FOOTER, ORV_OWNER_LEGEND,
+                      ORV_OWNER_X_AXIS, ORV_OWNER_Y_AXIS, ORV_OWNER_Z_AXIS };
 const int kRowOfKind[] = { 0, 1, 2, 3, 3, 3 };
-const int kIndices[] = { 11, 12 };
+const int kIndices[] = { ORV_INDEX_AXIS_FONT, ORV_INDEX_AXIS_TITLE_FONT };
 const WORD kTitleFonts[] = { HEADER_FONT, FOOTER_FONT, LEGEND_FONT };
 const OrvResourceTable kTitleTable = { kTitleFonts, 1, 3, 0 };
 const WORD kAxisFonts[] = { AXIS_FONT, AXIS_TITLE_FONT };
@@ -196,7 +197,7 @@ void COrvFont::Apply(bool fromAmbient)
         DropHeldHandle();
         m_heldHandle = handle;
     }
-    if (m_ownerKind == 7) {
+    if (m_ownerKind == ORV_OWNER_LABEL) {
         COrvFontLabel* label = Label();
         if (!label)
             ThrowError(tqErrorNoSuchProperty);
@@ -246,7 +247,7 @@ void COrvFont::SetFont(IDispatch* font)
 HFONT COrvFont::GetEngineFont()
 {
     RequireControl();
-    if (m_ownerKind == 7) {
+    if (m_ownerKind == ORV_OWNER_LABEL) {
         COrvFontLabel* label = Label();
         if (!label)
             ThrowError(tqErrorNoSuchProperty);
@@ -336,7 +337,7 @@ void COrvFont::FreeFontString(char* text) { delete[] text; }
 
 void COrvFont::RefreshFont()
 {
-    if (m_ownerKind == 7) {
+    if (m_ownerKind == ORV_OWNER_LABEL) {
         HFONT handle = nullptr;
         if (!m_font || FAILED(m_font->get_hFont(&handle)) || !handle)
             return;
