@@ -250,13 +250,38 @@ TEST_F(ControlTest, ReleasingARepaintHoldRedrawsOnceForThreeChanges)
     SetWindowLongPtrW(window, GWLP_WNDPROC, (LONG_PTR)g_chartProc);
 }
 
-TEST_F(ControlTest, DestroyingTheControlDetachesWhatClientsStillHold)
+TEST_F(ControlTest, ObjectsAClientStillHoldsAreCutOffBeforeTheChartGoes)
 {
-    IDispatch* header = ctrl->GetHeader();
-    ASSERT_NE(header, nullptr);
-    header->Release();
-    // The objects are bound now and cut off before the chart goes.
+    // Every embedded object is bound to the control.
     EXPECT_GE(ctrl->BoundObjectCount(), 9);
+
+    // An object of the chart that outlives its control.
+    COrv3dCtrl* other = new COrv3dCtrl;
+    COrvCmdTarget* held = new COrvCmdTarget;
+    held->Init(other, other, other->GetGraph(), 4, -1);
+    other->ExternalRelease();
+    EXPECT_EQ(held->GetControl(), nullptr);
+    EXPECT_EQ(held->GetChart(), nullptr);
+    EXPECT_EQ(held->GetOwnerKind(), -1);
+    // A write now raises instead of reaching a chart that is gone.
+    bool raised = false;
+    try {
+        held->SetValue(LEGEND_SHOW, 1);
+    } catch (const COrvException&) {
+        raised = true;
+    }
+    EXPECT_TRUE(raised);
+    held->ExternalRelease();
+}
+
+TEST_F(ControlTest, BeforeTheModuleStartsNoValueIsLegalAndNothingIsRaised)
+{
+    OrvTheModule().ExitInstance();
+    EXPECT_FALSE(ctrl->CheckEnumValue(ORV_ENUM_FONT_ROTATION, 1, TRUE));
+    EXPECT_FALSE(ctrl->CheckEnumValue(ORV_ENUM_FONT_ROTATION, 7, TRUE));
+    OrvTheModule().InitInstance();
+    EXPECT_TRUE(ctrl->CheckEnumValue(ORV_ENUM_FONT_ROTATION, 1, TRUE));
+    EXPECT_FALSE(ctrl->CheckEnumValue(ORV_ENUM_FONT_ROTATION, 7, FALSE));
 }
 
 }  // namespace
