@@ -1,0 +1,235 @@
+/* COrvOlePropertyPage: the base of every property page of the control.
+ *
+ * It finds the control the page edits (only through the control's private
+ * page interface, see pagecontrol.h), registers the open page with it,
+ * keeps the property frame where the user left it, shows groups of controls
+ * per tab, parses numbers typed into edits and shows their errors after the
+ * focus has moved, edits colours, gives help for the visible tab, and makes
+ * the page dirty once anything was committed.  Every commit handler a page
+ * routes through its route table runs inside one guard: an error raised by
+ * a property setter is shown as a deferred message and the handler's editor
+ * family is loaded again.
+ *
+ * A page class gives its dialog template and caption, and implements
+ * GetPageClassID, AttachTabs, BindObjects, BuildTabs and ShowTab.
+ */
+#ifndef ORV_PAGES_ORVPROPPAGE_H
+#define ORV_PAGES_ORVPROPPAGE_H
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "classlib/exceptions.h"
+#include "classlib/proppage.h"
+#include "pages/fontsample.h"
+#include "pages/pagecontrol.h"
+#include "pages/pageids.h"
+#include "pages/pageseams.h"
+#include "pages/pageutil.h"
+#include "pages/tabs.h"
+#include "pages/tree.h"
+
+/* Private messages of the deferred error display. */
+const UINT ORV_WM_POST_ERROR_ID = 2025;    /* wParam string id, lParam control id */
+const UINT ORV_WM_POST_ERROR_TEXT = 2026;  /* wParam key of the kept text, lParam control id */
+
+/* Controls whose typing marks the control's pages modified, and which the
+ * class layer's own modified tracking ignores. */
+const UINT ORV_PAGE_FIRST_TRACKED_ID = 146;
+const UINT ORV_PAGE_LAST_TRACKED_ID = 552;
+
+/* The longest error text a deferred message carries. */
+const size_t ORV_MAX_POSTED_TEXT = 255;
+
+/* The editor families; a failed commit reloads its family. */
+enum OrvPageFamily {
+    ORV_FAMILY_NONE = 0,
+    ORV_FAMILY_BORDER,
+    ORV_FAMILY_FONT,
+    ORV_FAMILY_INTERIOR,
+    ORV_FAMILY_LABEL,
+    ORV_FAMILY_LOCATION,
+    ORV_FAMILY_IMAGE,
+    ORV_FAMILY_LINESTYLE,
+    ORV_FAMILY_SYMBOLSTYLE,
+    ORV_FAMILY_COUNT
+};
+
+/* Swatch ids whose colour the page itself holds. */
+const UINT ORV_SWATCH_PAGE_COLOR_1 = 278;
+const UINT ORV_SWATCH_PAGE_COLOR_2 = 325;
+
+class COrvOlePropertyPage;
+
+/* One entry of a page's route table: a control's notification and the
+ * handler it runs (a member of the page base or, cast, of the page class). */
+struct OrvPageRoute {
+    WORD id;
+    WORD code;
+    void (COrvOlePropertyPage::*handler)();
+    int family;
+};
+
+class COrvOlePropertyPage : public COlePropertyPage {
+public:
+    COrvOlePropertyPage(UINT templateId, UINT captionId);
+    ~COrvOlePropertyPage() override;
+
+    /* The control the page edits, or null (no reference added). */
+    IOrvPageControl* GetControl() const { return m_control; }
+    COrvTabs* GetTabs() const { return m_tabs; }
+    COrvTree* GetTree() const { return m_tree; }
+    const std::wstring& Caption(int index) const { return m_captions[index]; }
+    bool IsChanged() const { return m_changed != 0; }
+    CFontSampleWnd& FontSample() { return m_fontSample; }
+
+    /* --- operations pages override (in this order) -------------------- */
+    virtual bool ChooseColor(COLORREF* color, HWND parent);
+    virtual bool ReadHexColorEdit(int id, COLORREF* color);
+    virtual bool ReadHexColorEditWnd(HWND edit, COLORREF* color);
+    virtual bool ReadColorNameCombo(int id, COLORREF* color);
+    virtual bool ReadColorNameComboWnd(HWND combo, COLORREF* color);
+    virtual bool ReadColorComboSelection(int id, COLORREF* color, bool withAutomatic);
+    virtual bool ReadColorComboSelectionWnd(HWND combo, COLORREF* color, bool withAutomatic);
+    virtual void DrawColorButton(int id, const DRAWITEMSTRUCT* item, COLORREF color);
+    virtual void DrawColorSwatch(HWND button, const DRAWITEMSTRUCT* item, COLORREF color);
+    virtual void SetChanged();
+    virtual INT_PTR DoModalDialog(COrvPageDialog* dialog);
+    virtual int ShowMessage(const wchar_t* text, UINT type, UINT helpId);
+    virtual int ShowMessageId(UINT stringId, UINT type, UINT helpId);
+    virtual void RebuildPalette();
+    virtual void SetHelpContext(DWORD context);
+    virtual int GetFocusControlId();
+    virtual void RestoreFocus(int id);
+    virtual void ReloadOnExchange(bool saving, bool second);
+    virtual bool LoadCaptions();
+    virtual void SetEditable(bool editable);
+    virtual bool IsEditable() const;
+    virtual void SelectTab(int tab);
+    virtual void ReselectTab();
+    virtual int GetCurrentTab() const;
+    virtual bool SaveTabState();
+    virtual void RestoreTabState();
+    virtual int FindTabByData(DWORD data);
+    virtual void ShowTab(int tab, bool show);
+    virtual void ShowControls(const int* ids, int count, bool show);
+    virtual void EnableControls(const int* ids, int count, bool enable);
+    virtual void ShowEnableControls(const int* ids, int count, bool show, bool enable);
+    virtual void ShowEnableControl(int id, bool show);
+    virtual bool GetEditString(int id, std::wstring* text);
+    virtual bool GetEditLong(int id, LONG* value);
+    virtual void SetEditLong(int id, LONG value);
+    virtual bool GetEditDouble(int id, double* value);
+    virtual void SetEditDouble(int id, double value);
+    virtual bool GetTreeItemText(int item, std::wstring* text, COrvTree* tree = nullptr);
+    virtual void SetTreeItemText(int item, const wchar_t* text, COrvTree* tree = nullptr);
+    virtual bool GetTreeItemData(int item, DWORD* data, COrvTree* tree = nullptr);
+    virtual void SetTreeItemData(int item, DWORD data, COrvTree* tree = nullptr);
+    virtual int SelectTreeFirstChild(int item, COrvTree* tree = nullptr);
+    virtual int SelectTreeSibling(int item, int fallback, COrvTree* tree = nullptr);
+    virtual void ExpandTreeItem(int item, bool expand, COrvTree* tree = nullptr);
+    /* Loads a family's controls from its object again (families come with
+     * the objects they edit; the base has none to load). */
+    virtual void ReloadFamily(int family, bool markChanged);
+    virtual void PostExceptionMessage(const COrvException& e, int controlId);
+    virtual void PostErrorMessage(UINT stringId, int controlId);
+
+    /* --- what each page class gives ----------------------------------- */
+    virtual HRESULT GetPageClassID(CLSID* clsid) = 0;
+    virtual void BindObjects() = 0;
+    virtual void AttachTabs() = 0;
+    virtual void BuildTabs() = 0;
+    /* The page's notification routes, ended by an entry with id 0. */
+    virtual const OrvPageRoute* GetRoutes() const { return nullptr; }
+
+    /* --- handlers ----------------------------------------------------- */
+    void OnTabChange();
+    /* True refuses the change. */
+    bool OnTreeItemExpanding(const NMTREEVIEWW* info);
+    /* The colour a swatch button shows: false for a button that is no swatch. */
+    virtual bool SwatchColor(UINT id, COLORREF* color);
+    bool OnDrawItem(UINT id, const DRAWITEMSTRUCT* item);
+
+    /* Runs a commit: any failure is shown as a deferred message for the
+     * control, and the family is loaded again. */
+    template <class F>
+    void RunCommit(int controlId, int family, F&& commit)
+    {
+        try {
+            commit();
+        } catch (const COrvException& e) {
+            PostExceptionMessage(e, controlId);
+            ReloadAfterFailure(family);
+        } catch (const std::bad_alloc&) {
+            PostErrorText(LoadResString(ORV_IDS_NO_MEMORY), controlId);
+            ReloadAfterFailure(family);
+        } catch (...) {
+            PostErrorText(LoadResString(ORV_IDS_INTERNAL_ERROR), controlId);
+            ReloadAfterFailure(family);
+        }
+    }
+
+    void LockUpdates() { m_updateLock++; }
+    UINT UnlockUpdates() { return m_updateLock ? --m_updateLock : 0; }
+    UINT GetUpdateLock() const { return m_updateLock; }
+    void NotifyAllChanged();
+
+    /* Deferred texts waiting for their message (for tests). */
+    size_t PendingMessageCount() const { return m_pendingTexts.size(); }
+
+    /* The swatch colour of 278 and 325. */
+    COLORREF m_swatchColor = (COLORREF)-1;
+
+protected:
+    bool OnInitDialog() override;
+    void OnObjectsChanged() override;
+    bool OnHelp(const wchar_t* helpDir) override;
+    HRESULT PageIsDirty() override;
+    HRESULT PageApply() override;
+    bool OnCommand(WORD id, WORD code, HWND control) override;
+    bool OnNotify(NMHDR* header, LRESULT* result) override;
+    bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
+    void OnDestroy() override;
+
+    /* Takes the control from the page's objects (see pagecontrol.h). */
+    void ResolveControl();
+    void ReleaseControl();
+    /* Places the frame at the control's remembered position. */
+    void PlaceFrame();
+    HWND FrameWindow() const;
+
+    COrvTabs* m_tabs = nullptr;
+    COrvTree* m_tree = nullptr;
+    int m_currentTab = 0;
+    int m_editable = 1;
+    int m_changed = 0;
+    UINT m_updateLock = 0;
+    CFontSampleWnd m_fontSample;
+    DWORD m_helpContextId = 1;
+    std::vector<std::wstring> m_captions;
+    OrvTabState m_savedTabs;
+
+private:
+    void PostErrorText(const std::wstring& text, int controlId);
+    void ReloadAfterFailure(int family);
+    void ShowDeferred(UINT message, WPARAM wparam, LPARAM lparam);
+    void FocusAfterMessage(int controlId);
+    COrvTree* TreeOr(COrvTree* tree) const { return tree ? tree : m_tree; }
+
+    IOrvPageControl* m_control = nullptr;
+    /* Held while a box or dialog runs and the focus is put back: the focus
+     * changes made for them are no user leaving a control. */
+    int m_modalDepth = 0;
+    std::map<UINT, std::wstring> m_pendingTexts;
+    UINT m_nextTextKey = 1;
+};
+
+/* The page captions in load order (string ids). */
+extern const UINT ORV_PAGE_CAPTION_IDS[ORV_PAGE_CAPTION_COUNT];
+
+#endif

@@ -1,0 +1,6 @@
+#ifndef TESTPAGE_IDS_H
+#define TESTPAGE_IDS_H
+#define IDD_TEST_PAGE 9001
+#define IDD_TREE_PAGE 9002
+#define IDS_TEST_PAGE_CAPTION 130
+#endif
