@@ -21,4 +21,11 @@ const int ORV_TREEN_ITEMEXPANDING = -405;   /* WM_NOTIFY: TRUE refuses the chang
 bool OrvRegisterPageControls(HINSTANCE instance);
 void OrvUnregisterPageControls(HINSTANCE instance);
 
+/* For the two classes' own files: registers a class of kit windows (one
+ * pointer of window data) unless it already is, and tells a window's class. */
+bool OrvRegisterKitClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc);
+bool OrvIsWindowOfClass(HWND window, const wchar_t* name);
+bool OrvRegisterTabControlClass(HINSTANCE instance);
+bool OrvRegisterTreeControlClass(HINSTANCE instance);
+
 #endif

@@ -393,19 +393,27 @@ bool COrvOlePropertyPage::GetEditString(int id, std::wstring* text)
     return true;
 }
 
-bool COrvOlePropertyPage::GetEditLong(int id, LONG* value)
+/* A number of a changed edit; a text that is none posts its message for
+ * the edit (negative id: its text is selected when shown). */
+template <class T>
+bool COrvOlePropertyPage::ReadEditNumber(int id, T* value, UINT (*parse)(const std::wstring&, T*))
 {
     std::wstring text;
     if (!GetEditString(id, &text))
         return false;
-    LONG v = 0;
-    UINT error = OrvParseEditLong(text, &v);
+    T v = 0;
+    UINT error = parse(text, &v);
     if (error) {
         PostErrorMessage(error, -id);
         return false;
     }
     *value = v;
     return true;
+}
+
+bool COrvOlePropertyPage::GetEditLong(int id, LONG* value)
+{
+    return ReadEditNumber(id, value, OrvParseEditLong);
 }
 
 void COrvOlePropertyPage::SetEditLong(int id, LONG value)
@@ -415,17 +423,7 @@ void COrvOlePropertyPage::SetEditLong(int id, LONG value)
 
 bool COrvOlePropertyPage::GetEditDouble(int id, double* value)
 {
-    std::wstring text;
-    if (!GetEditString(id, &text))
-        return false;
-    double v = 0;
-    UINT error = OrvParseEditDouble(text, &v);
-    if (error) {
-        PostErrorMessage(error, -id);
-        return false;
-    }
-    *value = v;
-    return true;
+    return ReadEditNumber(id, value, OrvParseEditDouble);
 }
 
 void COrvOlePropertyPage::SetEditDouble(int id, double value)

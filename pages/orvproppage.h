@@ -216,6 +216,8 @@ protected:
 
 private:
     void PostErrorText(const std::wstring& text, int controlId);
+    template <class T>
+    bool ReadEditNumber(int id, T* value, UINT (*parse)(const std::wstring&, T*));
     void ReloadAfterFailure(int family);
     void ShowDeferred(UINT message, WPARAM wparam, LPARAM lparam);
     void FocusAfterMessage(int controlId);

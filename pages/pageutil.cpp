@@ -211,17 +211,27 @@ bool NumberChars(const std::wstring& text, std::string* out)
     return true;
 }
 
+/* The number's characters without blanks and a leading "+"; false when
+ * there are none or a character can be no part of a number. */
+bool NumberSpan(const std::wstring& text, std::string* s, const char** b, const char** e)
+{
+    if (!NumberChars(text, s) || s->empty())
+        return false;
+    *b = s->data();
+    *e = *b + s->size();
+    if (**b == '+' && *e - *b > 1 && (*b)[1] != '-')
+        (*b)++;
+    return true;
+}
+
 }  // namespace
 
 UINT OrvParseEditLong(const std::wstring& text, LONG* value)
 {
     std::string s;
-    if (!NumberChars(text, &s) || s.empty())
+    const char *b, *e;
+    if (!NumberSpan(text, &s, &b, &e))
         return ORV_IDS_PARSE_INT;
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (*b == '+' && e - b > 1 && b[1] != '-')
-        b++;
     long long v = 0;
     auto r = std::from_chars(b, e, v, 10);
     if (r.ec == std::errc::result_out_of_range && r.ptr == e)
@@ -237,12 +247,9 @@ UINT OrvParseEditLong(const std::wstring& text, LONG* value)
 UINT OrvParseEditDouble(const std::wstring& text, double* value)
 {
     std::string s;
-    if (!NumberChars(text, &s) || s.empty())
+    const char *b, *e;
+    if (!NumberSpan(text, &s, &b, &e))
         return ORV_IDS_PARSE_REAL;
-    const char* b = s.data();
-    const char* e = b + s.size();
-    if (*b == '+' && e - b > 1 && b[1] != '-')
-        b++;
     double v = 0;
     auto r = std::from_chars(b, e, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range && r.ptr == e) {

@@ -95,31 +95,10 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 
 bool OrvRegisterTabControlClass(HINSTANCE instance)
 {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    if (GetClassInfoExW(instance, ORV_TAB_CONTROL_CLASS, &wc))
-        return true;
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = TabProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW);
-    wc.lpszClassName = ORV_TAB_CONTROL_CLASS;
-    return RegisterClassExW(&wc) != 0;
+    return OrvRegisterKitClass(instance, ORV_TAB_CONTROL_CLASS, TabProc);
 }
 
 /* --- the wrapper ------------------------------------------------------ */
-
-namespace {
-
-bool IsClass(HWND window, const wchar_t* name)
-{
-    wchar_t buf[64];
-    return window && GetClassNameW(window, buf, 64) > 0 && _wcsicmp(buf, name) == 0;
-}
-
-}  // namespace
 
 bool COrvTabs::SubclassDlgItem(UINT id, HWND parent)
 {
@@ -128,7 +107,7 @@ bool COrvTabs::SubclassDlgItem(UINT id, HWND parent)
 
 bool COrvTabs::Attach(HWND window)
 {
-    m_hwnd = IsClass(window, ORV_TAB_CONTROL_CLASS) ? window : nullptr;
+    m_hwnd = OrvIsWindowOfClass(window, ORV_TAB_CONTROL_CLASS) ? window : nullptr;
     return m_hwnd != nullptr;
 }
 

@@ -29,11 +29,14 @@ public:
     int Parent(int i) const;
     int FirstChild(int i) const;
     int LastChild(int i) const;
-    int NextSibling(int i) const;
-    int PreviousSibling(int i) const;
+    int NextSibling(int i) const { return Sibling(i, 1); }
+    int PreviousSibling(int i) const { return Sibling(i, -1); }
     int FirstSibling(int i) const;
     int LastSibling(int i) const;
     bool HasChildren(int i) const { return FirstChild(i) >= 0; }
+
+private:
+    int Sibling(int i, int step) const;
 };
 
 class CWvTree;

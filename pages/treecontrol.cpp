@@ -50,23 +50,12 @@ int COrvTreeModel::LastChild(int i) const
     return child;
 }
 
-int COrvTreeModel::NextSibling(int i) const
+/* The nearest item at the same level in one direction, before the level
+ * drops below it (past the parent or its last child). */
+int COrvTreeModel::Sibling(int i, int step) const
 {
     int level = EffectiveLevel(i);
-    for (int j = i + 1; level >= 0 && j < Count(); j++) {
-        int l = EffectiveLevel(j);
-        if (l < level)
-            return -1;
-        if (l == level)
-            return j;
-    }
-    return -1;
-}
-
-int COrvTreeModel::PreviousSibling(int i) const
-{
-    int level = EffectiveLevel(i);
-    for (int j = i - 1; level >= 0 && j >= 0; j--) {
+    for (int j = i + step; level >= 0 && j >= 0 && j < Count(); j += step) {
         int l = EffectiveLevel(j);
         if (l < level)
             return -1;
@@ -341,28 +330,11 @@ LRESULT CALLBACK TreeProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     }
 }
 
-bool IsClass(HWND window, const wchar_t* name)
-{
-    wchar_t buf[64];
-    return window && GetClassNameW(window, buf, 64) > 0 && _wcsicmp(buf, name) == 0;
-}
-
 }  // namespace
 
 bool OrvRegisterTreeControlClass(HINSTANCE instance)
 {
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    if (GetClassInfoExW(instance, ORV_TREE_CONTROL_CLASS, &wc))
-        return true;
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = TreeProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW);
-    wc.lpszClassName = ORV_TREE_CONTROL_CLASS;
-    return RegisterClassExW(&wc) != 0;
+    return OrvRegisterKitClass(instance, ORV_TREE_CONTROL_CLASS, TreeProc);
 }
 
 /* --- the wrapper ------------------------------------------------------ */
@@ -376,7 +348,7 @@ bool COrvTree::Attach(HWND window)
 {
     m_hwnd = nullptr;
     m_tree = nullptr;
-    if (!IsClass(window, ORV_TREE_CONTROL_CLASS))
+    if (!OrvIsWindowOfClass(window, ORV_TREE_CONTROL_CLASS))
         return false;
     m_tree = reinterpret_cast<CWvTree*>(SendMessageW(window, WVTM_GETTREE, 0, 0));
     if (m_tree)
@@ -556,23 +528,4 @@ bool COrvTree::IsBold(int index) const
 {
     HTREEITEM h = m_tree ? m_tree->Handle(index) : nullptr;
     return h && (TreeView_GetItemState(m_tree->m_view, h, TVIS_BOLD) & TVIS_BOLD) != 0;
-}
-
-/* --- registration of both classes ------------------------------------- */
-
-bool OrvRegisterTabControlClass(HINSTANCE instance);
-
-bool OrvRegisterPageControls(HINSTANCE instance)
-{
-    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&icc);
-    bool tabs = OrvRegisterTabControlClass(instance);
-    bool tree = OrvRegisterTreeControlClass(instance);
-    return tabs && tree;
-}
-
-void OrvUnregisterPageControls(HINSTANCE instance)
-{
-    UnregisterClassW(ORV_TAB_CONTROL_CLASS, instance);
-    UnregisterClassW(ORV_TREE_CONTROL_CLASS, instance);
 }
