@@ -12,41 +12,6 @@ int SystemMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UI
     return MessageBoxW(owner, text, caption, type);
 }
 
-/* Items of the system font dialog that the options hide. */
-const int kSizeLabel = 1090, kSizeBox = 1138, kColorLabel = 1091, kColorBox = 1139;
-
-UINT_PTR CALLBACK FontHook(HWND dialog, UINT message, WPARAM, LPARAM lparam)
-{
-    if (message == WM_INITDIALOG) {
-        const CHOOSEFONTW* cf = reinterpret_cast<const CHOOSEFONTW*>(lparam);
-        int options = cf ? (int)cf->lCustData : 0;
-        if (options & 1) {
-            EnableWindow(GetDlgItem(dialog, kSizeLabel), FALSE);
-            EnableWindow(GetDlgItem(dialog, kSizeBox), FALSE);
-        }
-        if (options & 2) {
-            EnableWindow(GetDlgItem(dialog, kColorLabel), FALSE);
-            EnableWindow(GetDlgItem(dialog, kColorBox), FALSE);
-        }
-    }
-    return 0;
-}
-
-BOOL SystemChooseFont(CHOOSEFONTW* cf, int options)
-{
-    CHOOSEFONTW copy = *cf;
-    if (options) {
-        copy.Flags |= CF_ENABLEHOOK;
-        copy.lpfnHook = FontHook;
-        copy.lCustData = options;
-    }
-    BOOL ok = ChooseFontW(&copy);
-    cf->iPointSize = copy.iPointSize;
-    cf->rgbColors = copy.rgbColors;
-    cf->nFontType = copy.nFontType;
-    return ok;
-}
-
 BOOL SystemChooseColor(CHOOSECOLORW* cc) { return ChooseColorW(cc); }
 BOOL SystemOpenFile(OPENFILENAMEW* ofn) { return GetOpenFileNameW(ofn); }
 BOOL SystemSaveFile(OPENFILENAMEW* ofn) { return GetSaveFileNameW(ofn); }
@@ -104,7 +69,6 @@ OrvPageSeams OrvDefaultPageSeams()
     OrvPageSeams s;
     s.messageBox = SystemMessageBox;
     s.chooseColor = SystemChooseColor;
-    s.chooseFont = SystemChooseFont;
     s.getOpenFileName = SystemOpenFile;
     s.getSaveFileName = SystemSaveFile;
     s.doModal = RunDialog;
@@ -125,7 +89,6 @@ OrvPageSeams OrvSetPageSeams(const OrvPageSeams& seams)
     OrvPageSeams d = OrvDefaultPageSeams();
     g_seams.messageBox = seams.messageBox ? seams.messageBox : d.messageBox;
     g_seams.chooseColor = seams.chooseColor ? seams.chooseColor : d.chooseColor;
-    g_seams.chooseFont = seams.chooseFont ? seams.chooseFont : d.chooseFont;
     g_seams.getOpenFileName = seams.getOpenFileName ? seams.getOpenFileName : d.getOpenFileName;
     g_seams.getSaveFileName = seams.getSaveFileName ? seams.getSaveFileName : d.getSaveFileName;
     g_seams.doModal = seams.doModal ? seams.doModal : d.doModal;

@@ -1,7 +1,8 @@
 /* Everything the pages do that would open a modal window or another
  * program goes through one table of functions, so that tests replace them:
- * message boxes, the colour, font and file dialogs, the pages' own modal
- * dialogs, the shell's "open" verb and help.  The defaults are the system's. */
+ * message boxes, the colour and file dialogs, the pages' own modal dialogs,
+ * the shell's "open" verb and help.  The defaults are the system's.  (The
+ * font dialog is the module's font chooser, which has a seam of its own.) */
 #ifndef ORV_PAGES_PAGESEAMS_H
 #define ORV_PAGES_PAGESEAMS_H
 
@@ -19,9 +20,6 @@ public:
 struct OrvPageSeams {
     int (*messageBox)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
     BOOL (*chooseColor)(CHOOSECOLORW* cc);
-    /* The module's font chooser: `options` bit 1 hides the size choice, bit 2
-     * the colour choice; the chosen font is written back into cf. */
-    BOOL (*chooseFont)(CHOOSEFONTW* cf, int options);
     BOOL (*getOpenFileName)(OPENFILENAMEW* ofn);
     BOOL (*getSaveFileName)(OPENFILENAMEW* ofn);
     INT_PTR (*doModal)(COrvPageDialog* dialog, HWND owner);
