@@ -53,14 +53,15 @@ void CFontSampleWnd::Detach()
     m_oldProc = nullptr;
 }
 
-void CFontSampleWnd::Paint()
+void CFontSampleWnd::Paint(HDC given)
 {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    HDC dc = given ? given : BeginPaint(m_hwnd, &ps);
     RECT client;
     GetClientRect(m_hwnd, &client);
     OrvPaintFontSample(dc, client, m_font ? m_font->SampleFont() : nullptr, m_font != nullptr);
-    EndPaint(m_hwnd, &ps);
+    if (!given)
+        EndPaint(m_hwnd, &ps);
 }
 
 LRESULT CALLBACK CFontSampleWnd::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
@@ -71,7 +72,8 @@ LRESULT CALLBACK CFontSampleWnd::Proc(HWND hwnd, UINT message, WPARAM wparam, LP
     WNDPROC old = self->m_oldProc;
     switch (message) {
     case WM_PAINT:
-        self->Paint();
+        /* A context in wParam: paint into it (as the system's controls do). */
+        self->Paint(reinterpret_cast<HDC>(wparam));
         return 0;
     case WM_NCDESTROY:
         self->Detach();

@@ -45,7 +45,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-    void Paint();
+    void Paint(HDC given);
 
     HWND m_hwnd = nullptr;
     WNDPROC m_oldProc = nullptr;

@@ -1,6 +1,9 @@
 /* The tab and tree window classes of the property pages ("WvTabControl",
  * "WvTreeControl"), thin windows over the system's common controls.  The
- * module registers them at start-up and unregisters them when it unloads. */
+ * module registers them at start-up and unregisters them when it unloads.
+ * A dialog template lists its tab control after the controls its tabs show,
+ * so that it lies under them (the bottom of the z-order); the tab control
+ * clips itself to what lies above it. */
 #ifndef ORV_PAGES_KITCONTROLS_H
 #define ORV_PAGES_KITCONTROLS_H
 

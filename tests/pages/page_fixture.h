@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,9 @@ inline void click(HWND window, int x, int y)
     pump(1);
 }
 
-// The window as it is on screen (children included) as 32-bit rows, written
-// as a PNG file in the test's folder.  PrintWindow first; when Wine leaves
-// the children out, a copy of the screen.
+// The window as it is on the screen, children included, written as a PNG
+// file in the test's folder (for looking at; tests check pixels of their
+// own memory pictures, never of the shared screen).
 inline bool save_window_png(HWND window, const std::string& name)
 {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);

@@ -11,6 +11,7 @@
 #include "classlib/exceptions.h"
 #include "classlib/factory.h"
 #include "page_doubles.h"
+#include "dib_section.h"
 #include "page_fixture.h"
 #include "pages/orvproppage.h"
 #include "testpage_ids.h"
@@ -239,24 +240,28 @@ TEST_F(PageTest, DialogShowsInAVisibleFrameWithOneTabPerGroup)
     EXPECT_EQ(L"!Height:", Text(181));  // a hidden label keeps no mnemonic
     EXPECT_EQ(162u, impl_->HelpContext());
     save_window_png(frame_.hwnd, "page_tab_location.png");
+    SetWindowTextW(Item(170), L"R&D");  // a user's text, hidden with its tab
     ClickTab(1);
+    EXPECT_EQ(L"R&D", Text(170));      // is never rewritten
     EXPECT_EQ(1, impl_->GetCurrentTab());
     EXPECT_EQ(L"!Width:", Text(151));
     EXPECT_EQ(L"&Height:", Text(181));
     save_window_png(frame_.hwnd, "page_tab_border.png");
-    // The font sample shows ink on white paper.
+    // The font sample window paints ink on white paper (into a context of
+    // ours, as WM_PAINT allows).
     RECT s;
-    GetWindowRect(Item(242), &s);
-    HDC screen = GetDC(nullptr);
+    GetClientRect(Item(242), &s);
+    DibSection dib(s.right, s.bottom, 0x123456);
+    SendMessageW(Item(242), WM_PAINT, (WPARAM)dib.dc(), 0);
     int ink = 0, paper = 0;
-    for (int x = s.left + 2; x < s.right - 2; x++) {
-        COLORREF c = GetPixel(screen, x, (s.top + s.bottom) / 2);
-        ink += c == RGB(0, 0, 0);
-        paper += c == RGB(255, 255, 255);
+    for (int x = 0; x < s.right; x++) {
+        DWORD c = dib.raw(x, s.bottom / 2);
+        ink += c == 0x000000;
+        paper += c == 0xFFFFFF;
     }
-    ReleaseDC(nullptr, screen);
     EXPECT_GT(ink, 5);
     EXPECT_GT(paper, 50);
+    EXPECT_EQ(0xFFFFFFu, dib.raw(0, 0));
     ClickTab(2);
     save_window_png(frame_.hwnd, "page_tab_misc.png");
 }
@@ -550,14 +555,41 @@ TEST_F(PageTest, SwatchPaintsThePageColour)
     impl_->m_swatchColor = RGB(0x11, 0x22, 0x33);
     InvalidateRect(Item(278), nullptr, TRUE);
     UpdateWindow(Item(278));
-    pump();
     save_window_png(frame_.hwnd, "page_swatch.png");
-    RECT r;
-    GetWindowRect(Item(278), &r);
-    HDC screen = GetDC(nullptr);
-    COLORREF mid = GetPixel(screen, (r.left + r.right) / 2, r.top + 4);
-    ReleaseDC(nullptr, screen);
-    EXPECT_EQ(RGB(0x11, 0x22, 0x33), mid);
+    // The button's owner draw, into a context of ours.
+    struct Case { UINT state; DWORD topLeft; DWORD inside; } cases[] = {
+        {0, 0xFFFFFF, 0x112233},            // raised: white edge at the top left
+        {ODS_SELECTED, 0x808080, 0x112233}, // pressed: gray frame
+        {ODS_FOCUS, 0x000000, 0x112233},    // focused: black frame
+    };
+    for (const Case& c : cases) {
+        DibSection dib(40, 20, 0x123456);
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_BUTTON;
+        dis.CtlID = 278;
+        dis.itemState = c.state;
+        dis.hwndItem = Item(278);
+        dis.hDC = dib.dc();
+        dis.rcItem = RECT{0, 0, 40, 20};
+        SendMessageW(impl_->GetSafeHwnd(), WM_DRAWITEM, 278, (LPARAM)&dis);
+        EXPECT_EQ(c.topLeft, dib.raw(0, 0)) << c.state;
+        EXPECT_EQ(c.inside, dib.raw(5, 3)) << c.state;
+    }
+    // Without a colour: button face.
+    impl_->m_swatchColor = (COLORREF)-1;
+    DibSection dib(40, 20, 0x123456);
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.CtlID = 278;
+    dis.hwndItem = Item(278);
+    dis.hDC = dib.dc();
+    dis.rcItem = RECT{0, 0, 40, 20};
+    SendMessageW(impl_->GetSafeHwnd(), WM_DRAWITEM, 278, (LPARAM)&dis);
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ((DWORD)((GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face)), dib.raw(5, 3));
+    // Another owner-drawn id is no swatch: left to the default handling.
+    dis.CtlID = 279;
+    EXPECT_EQ(0, SendMessageW(impl_->GetSafeHwnd(), WM_DRAWITEM, 279, (LPARAM)&dis));
 }
 
 }  // namespace
