@@ -78,15 +78,15 @@ void COrv3dCtrl::CreateChart()
     if (!m_graph)
         OrvThrowComException(E_FAIL);
     Orv3dSetRedrawMode(m_graph, 1);
-    m_header.InitChildren(this, this, m_graph, 2);
-    m_footer.InitChildren(this, this, m_graph, 3);
-    m_legend.InitChildren(this, this, m_graph, 4);
-    m_border.Init(this, this, m_graph, 1, -1);
-    m_interior.InitChildren(this, this, m_graph, 1);
-    m_chartArea.InitChildren(this, this, m_graph, 5);
-    m_chartGroups.InitChildren(this, this, m_graph, 6);
-    m_chartLabels.Init(this, this, m_graph, 7, -1);
-    m_actionMaps.Init(this, this, m_graph, 0);
+    m_header.InitChildren(this, this, m_graph, ORV_OWNER_HEADER);
+    m_footer.InitChildren(this, this, m_graph, ORV_OWNER_FOOTER);
+    m_legend.InitChildren(this, this, m_graph, ORV_OWNER_LEGEND);
+    m_border.Init(this, this, m_graph, ORV_OWNER_CHART, ORV_INDEX_NONE);
+    m_interior.InitChildren(this, this, m_graph, ORV_OWNER_CHART);
+    m_chartArea.InitChildren(this, this, m_graph, ORV_OWNER_GRAPH);
+    m_chartGroups.InitChildren(this, this, m_graph, ORV_OWNER_CHART_GROUP);
+    m_chartLabels.Init(this, this, m_graph, ORV_OWNER_LABEL, ORV_INDEX_NONE);
+    m_actionMaps.Init(this, this, m_graph, ORV_OWNER_ACTION_MAPS);
 }
 
 COrvCmdTarget* COrv3dCtrl::EmbeddedObject(int index)

@@ -58,17 +58,25 @@ BOOL OrvModuleMatches(const wchar_t* modulePath, const wchar_t* fileName, const 
     return version.size() >= n && _wcsnicmp(version.c_str(), versionPrefix, n) == 0;
 }
 
-BOOL OrvIsHostModuleVersion(const wchar_t* fileName, const wchar_t* versionPrefix)
+bool OrvBoundedModulePath(HMODULE module, DWORD limit, std::wstring* path)
 {
     /* One character more than the limit tells a path that fits from one
      * that was cut. */
-    wchar_t path[kMaxPath + 1];
+    std::vector<wchar_t> buffer((size_t)limit + 1);
     SetLastError(ERROR_SUCCESS);
-    DWORD n = GetModuleFileNameW(nullptr, path, kMaxPath + 1);
-    if (n == 0 || n > kMaxPath || GetLastError() == ERROR_INSUFFICIENT_BUFFER)
+    DWORD n = GetModuleFileNameW(module, buffer.data(), limit + 1);
+    if (n == 0 || n > limit || GetLastError() == ERROR_INSUFFICIENT_BUFFER)
+        return false;
+    path->assign(buffer.data(), n);
+    return true;
+}
+
+BOOL OrvIsHostModuleVersion(const wchar_t* fileName, const wchar_t* versionPrefix)
+{
+    std::wstring path;
+    if (!OrvBoundedModulePath(nullptr, kMaxPath, &path))
         return FALSE;
-    path[n] = L'\0';
-    return OrvModuleMatches(path, fileName, versionPrefix);
+    return OrvModuleMatches(path.c_str(), fileName, versionPrefix);
 }
 
 BOOL OrvIsSpecialHost()

@@ -8,5 +8,5 @@ ORV_END_INTERFACE_MAP()
 
 void CActionMapCollection::Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
 {
-    COrvCmdTarget::Init(control, parent, chart, ownerKind, -1);
+    COrvCmdTarget::Init(control, parent, chart, ownerKind, ORV_INDEX_NONE);
 }
