@@ -155,6 +155,9 @@ void orv3d_prepare_dc(struct Orv3dGraph *g, HDC dc);
 void orv3d_free_driver_state(struct Orv3dGraph *g);   /* pens, brushes, palette */
 void orv3d_free_pens_and_brushes(struct Orv3dGraph *g);
 int  orv3d_dc_is_metafile(HDC dc);
+/* Tells the driver that its pen and brush may no longer be selected in the
+ * chart's context (someone selected other objects there). */
+void orv3d_forget_selection(struct Orv3dGraph *g);
 
 /* Pens, brushes and palettes the driver has made and deleted so far (the
  * two numbers match once every chart's driver state is freed). */

@@ -266,6 +266,7 @@ static void release_tools(struct Orv3dGraph *g, HDC dc)
         return;
     pen = SelectObject(dc, GetStockObject(BLACK_PEN));
     brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    orv3d_forget_selection(g);
     for (own = 0, pr = g->pen_records; pr; pr = pr->next)
         if (pr->pen == pen) own = 1;
     if (pen && !own)

@@ -58,8 +58,10 @@ void orv3d_win_unselect(struct Orv3dGraph *g, HGDIOBJ obj, int stock)
         kind = GetObjectType(obj) == OBJ_BRUSH ? OBJ_BRUSH : OBJ_PEN;
         if (GetObjectType(dcs[i]) == OBJ_METADC)
             continue; /* a metafile keeps its own handle table */
-        if (GetCurrentObject(dcs[i], kind) == obj)
+        if (GetCurrentObject(dcs[i], kind) == obj) {
             SelectObject(dcs[i], GetStockObject(stock));
+            orv3d_forget_selection(g);
+        }
     }
 }
 
@@ -80,23 +82,35 @@ static int dc_kind(struct Orv3dGraph *g)
     return g->kind_flags;
 }
 
+void orv3d_forget_selection(struct Orv3dGraph *g)
+{
+    if (g)
+        g->pen_dc = g->brush_dc = NULL;
+}
+
 void orv3d_forget_dc_kind(struct Orv3dGraph *g)
 {
     if (g) {
         g->kind_dc = NULL;
         g->kind_flags = 0;
+        orv3d_forget_selection(g);
     }
 }
 
-/* Selects a kept pen or brush again unless the context still has it.  A
- * Windows metafile gets the selection recorded every time. */
-static int reselect(struct Orv3dGraph *g, HGDIOBJ obj, UINT kind)
+/* Selects a kept pen or brush again unless it is the current one and the
+ * driver selected it into this very context (anyone who selects other
+ * objects there tells the driver with orv3d_forget_selection).  A Windows
+ * metafile gets the selection recorded every time. */
+static int reselect(struct Orv3dGraph *g, HGDIOBJ obj, int current, HDC *known)
 {
     if (!g->dc)
         return 1;
-    if (!(dc_kind(g) & KIND_METADC) && GetCurrentObject(g->dc, kind) == obj)
+    if (current && *known == g->dc && !(dc_kind(g) & KIND_METADC))
         return 1;
-    return SelectObject(g->dc, obj) != NULL;
+    if (!SelectObject(g->dc, obj))
+        return 0;
+    *known = g->dc;
+    return 1;
 }
 
 /* The pens (and the brushes) a chart keeps made: the surface painter
@@ -182,7 +196,7 @@ void orv3d_win_rebuild_pen(struct Orv3dGraph *g)
         if (pen_matches(g, rec))
             break;
     if (rec) {
-        if (!reselect(g, rec->pen, OBJ_PEN))
+        if (!reselect(g, rec->pen, rec == g->pen_records, &g->pen_dc))
             return;
         *link = rec->next;
     } else {
@@ -194,6 +208,7 @@ void orv3d_win_rebuild_pen(struct Orv3dGraph *g)
             ORV3D_DELETE(pen);
             return;
         }
+        g->pen_dc = g->dc;
         rec = spare_pen_record(g);
         if (!rec) {
             orv3d_win_unselect(g, pen, BLACK_PEN);
@@ -348,7 +363,7 @@ void orv3d_win_rebuild_brush(struct Orv3dGraph *g)
             && rec->hatch == want->lbHatch)
             break;
     if (rec) {
-        if (!reselect(g, rec->brush, OBJ_BRUSH))
+        if (!reselect(g, rec->brush, rec == g->brush_records, &g->brush_dc))
             return;
         *link = rec->next;
     } else {
@@ -362,6 +377,7 @@ void orv3d_win_rebuild_brush(struct Orv3dGraph *g)
             ORV3D_DELETE(brush);
             return;
         }
+        g->brush_dc = g->dc;
         rec = spare_brush_record(g);
         if (!rec) {
             orv3d_win_unselect(g, brush, WHITE_BRUSH);

@@ -46,18 +46,16 @@ void orv3d_win_draw_lines(struct Orv3dGraph *g, const Orv3dDevPoint *points, int
     }
     if (mode != ORV3D_COORD_ABSOLUTE)
         return;
+    /* Polyline leaves the current position alone */
+    if (count >= 2 && !on_one_axis_line(points, count) && Polyline(dc, (const POINT *)points, count))
+        return;
     {
         POINT saved;
         int have_pos = GetCurrentPositionEx(dc, &saved);
-        if (count >= 2 && !on_one_axis_line(points, count)
-            && Polyline(dc, (const POINT *)points, count)) {
-            /* Polyline leaves the current position alone */
-        } else {
-            MoveToEx(dc, points[0].x, points[0].y, NULL);
-            for (i = 1; i < count; i++)
-                if (!LineTo(dc, points[i].x, points[i].y))
-                    break;
-        }
+        MoveToEx(dc, points[0].x, points[0].y, NULL);
+        for (i = 1; i < count; i++)
+            if (!LineTo(dc, points[i].x, points[i].y))
+                break;
         if (have_pos)
             MoveToEx(dc, saved.x, saved.y, NULL);
     }

@@ -203,6 +203,7 @@ void Orv3dRedraw(Orv3dGraph *chart, int change_bits)
     select_stock_tools(chart->dc);
     if (chart->memory_dc && chart->memory_dc != chart->dc)
         select_stock_tools(chart->memory_dc);
+    orv3d_forget_selection(chart);
 
     if (lent)
         chart->window_dc = NULL;

@@ -276,6 +276,7 @@ typedef struct Orv3dGraph {
     int32_t fill_mode;
     HDC kind_dc;                        /* the context kind_flags describe */
     int32_t kind_flags;                 /* 1 metafile by technology, 2 Windows metafile */
+    HDC pen_dc, brush_dc;               /* where the driver last selected its current pen / brush */
     int32_t redraw_mode;
     struct Orv3dActionMap *action_list;
     int32_t in_paint;

@@ -289,6 +289,7 @@ static void paint_pass(Orv3dGraph *chart, int bits, int may_restart)
             chart->driver_font.handle = NULL;
         SelectObject(chart->dc, GetStockObject(WHITE_BRUSH));
         SelectObject(chart->dc, GetStockObject(BLACK_PEN));
+        orv3d_forget_selection(chart);
     }
     chart->change_mask = bits;
 }

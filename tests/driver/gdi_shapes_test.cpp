@@ -143,6 +143,20 @@ TEST(GdiLines, HorizontalPointsDrawSegmentsAndKeepPosition)
     EXPECT_EQ(pos.y, 29);
 }
 
+TEST(GdiLines, APolylineKeepsThePositionToo)
+{
+    GdiChart c(32, 32);
+    draw_procs.set_solid_line(c.g, 0x0000FF);
+    MoveToEx(c.canvas.dc(), 3, 29, nullptr);
+    Orv3dDevPoint p[3] = {{2, 5}, {10, 5}, {10, 20}};
+    draw_procs.draw_lines(c.g, p, 3, ORV3D_COORD_ABSOLUTE);
+    EXPECT_EQ(c.canvas.count(kRed), 8 + 15);  // the end point not drawn
+    POINT pos;
+    GetCurrentPositionEx(c.canvas.dc(), &pos);
+    EXPECT_EQ(pos.x, 3);
+    EXPECT_EQ(pos.y, 29);
+}
+
 TEST(GdiLines, RectangleShowsItsStartPixel)
 {
     GdiChart c(32, 32);
