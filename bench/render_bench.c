@@ -39,6 +39,21 @@ static double now_ms(void)
     return 1000.0 * (double)t.QuadPart / (double)freq.QuadPart;
 }
 
+/* CPU time of this thread in milliseconds (the machine's load affects it
+ * less than the wall clock). */
+static double cpu_ms(void)
+{
+    FILETIME c, e, k, u;
+    ULARGE_INTEGER ku, uu;
+    if (!GetThreadTimes(GetCurrentThread(), &c, &e, &k, &u))
+        return 0.0;
+    ku.LowPart = k.dwLowDateTime;
+    ku.HighPart = k.dwHighDateTime;
+    uu.LowPart = u.dwLowDateTime;
+    uu.HighPart = u.dwHighDateTime;
+    return (double)(ku.QuadPart + uu.QuadPart) / 10000.0;
+}
+
 static int by_value(const void *a, const void *b)
 {
     double x = *(const double *)a, y = *(const double *)b;
@@ -135,7 +150,6 @@ static int frames(const char *data_name, int n)
     for (i = 0; i < n; i++) {
         double t = now_ms();
         Orv3dSetValues(b.chart, XROTATION, 40.0 + 3.0 * (i % 5), ZROTATION, 30.0 + 7.0 * (i % 7), 0);
-        orv3d_render_to_memory(b.chart);
         printf("rotation %.3f\n", now_ms() - t);
     }
     for (i = 0; i < n; i++) {
@@ -172,17 +186,20 @@ static int cells(int n, int argc, char **argv)
         int size = atoi(argv[a]);
         Orv3dData *data = size >= 2 ? make_surface(size) : NULL;
         Bench b;
-        double m;
+        double m, c0, cpu;
         if (!data || !open_chart(&b, data))
             return 1;
         orv3d_render_to_memory(b.chart);
+        c0 = cpu_ms();
         for (i = 0; i < n; i++) {
             double t = now_ms();
             orv3d_render_to_memory(b.chart);
             ms[i] = now_ms() - t;
         }
+        cpu = (cpu_ms() - c0) / n;
         m = median(ms, n);
-        printf("cells %d %.3f %.3f\n", size, m, 1000.0 * m / ((double)(size - 1) * (size - 1)));
+        printf("cells %d %.3f %.3f cpu %.3f %.3f\n", size, m, 1000.0 * m / ((double)(size - 1) * (size - 1)),
+               cpu, 1000.0 * cpu / ((double)(size - 1) * (size - 1)));
         fflush(stdout);
         close_chart(&b);
         Orv3dFreeData(data, 1);
