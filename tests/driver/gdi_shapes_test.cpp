@@ -129,32 +129,25 @@ TEST(GdiPolygon, CountsBelowOneDrawNothing)
     EXPECT_EQ(c.canvas.count_not(kWhite), 0);
 }
 
-TEST(GdiLines, HorizontalPointsDrawSegmentsAndKeepPosition)
+// Three points on one horizontal line go out as single segments, three
+// that turn as one polyline; either way the current position stays.
+TEST(GdiLines, PointListsDrawTheirSegmentsAndKeepPosition)
 {
-    GdiChart c(32, 32);
-    draw_procs.set_solid_line(c.g, 0x0000FF);
-    MoveToEx(c.canvas.dc(), 3, 29, nullptr);
-    Orv3dDevPoint p[3] = {{2, 5}, {10, 5}, {20, 5}};
-    draw_procs.draw_lines(c.g, p, 3, ORV3D_COORD_ABSOLUTE);
-    EXPECT_EQ(c.canvas.count(kRed), 18);  // x 2..19, the end point not drawn
-    POINT pos;
-    GetCurrentPositionEx(c.canvas.dc(), &pos);
-    EXPECT_EQ(pos.x, 3);
-    EXPECT_EQ(pos.y, 29);
-}
-
-TEST(GdiLines, APolylineKeepsThePositionToo)
-{
-    GdiChart c(32, 32);
-    draw_procs.set_solid_line(c.g, 0x0000FF);
-    MoveToEx(c.canvas.dc(), 3, 29, nullptr);
-    Orv3dDevPoint p[3] = {{2, 5}, {10, 5}, {10, 20}};
-    draw_procs.draw_lines(c.g, p, 3, ORV3D_COORD_ABSOLUTE);
-    EXPECT_EQ(c.canvas.count(kRed), 8 + 15);  // the end point not drawn
-    POINT pos;
-    GetCurrentPositionEx(c.canvas.dc(), &pos);
-    EXPECT_EQ(pos.x, 3);
-    EXPECT_EQ(pos.y, 29);
+    struct { Orv3dDevPoint p[3]; int red; } cases[] = {
+        {{{2, 5}, {10, 5}, {20, 5}}, 18},       // x 2..19, the end point not drawn
+        {{{2, 5}, {10, 5}, {10, 20}}, 8 + 15},  // a polyline, its end point not drawn
+    };
+    for (const auto &k : cases) {
+        GdiChart c(32, 32);
+        draw_procs.set_solid_line(c.g, 0x0000FF);
+        MoveToEx(c.canvas.dc(), 3, 29, nullptr);
+        draw_procs.draw_lines(c.g, k.p, 3, ORV3D_COORD_ABSOLUTE);
+        EXPECT_EQ(c.canvas.count(kRed), k.red);
+        POINT pos;
+        GetCurrentPositionEx(c.canvas.dc(), &pos);
+        EXPECT_EQ(pos.x, 3);
+        EXPECT_EQ(pos.y, 29);
+    }
 }
 
 TEST(GdiLines, RectangleShowsItsStartPixel)
