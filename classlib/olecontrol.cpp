@@ -641,6 +641,16 @@ HRESULT COleControl::SaveToFile(COrvFile& file)
 HRESULT COleControl::OnProperties(HWND owner)
 {
     return Guarded([&] {
+        /* The container's own frame first, when it has one. */
+        IOleControlSite* controlSite = nullptr;
+        if (m_clientSite &&
+            SUCCEEDED(m_clientSite->QueryInterface(IID_IOleControlSite, reinterpret_cast<void**>(&controlSite))) &&
+            controlSite) {
+            HRESULT shown = controlSite->ShowPropertyFrame();
+            controlSite->Release();
+            if (shown == S_OK)
+                return S_OK;
+        }
         std::vector<CLSID> pages;
         GetPropPageIDs(pages);
         IUnknown* self = GetControllingUnknown();

@@ -167,7 +167,8 @@ public:
     HRESULT OnActivateInPlace(bool uiActivate, MSG* msg);
     HRESULT InPlaceDeactivate();
     HRESULT UIDeactivate();
-    /* The property frame with GetPropPageIDs, through the frame hook. */
+    /* The container's property frame; when it shows none, the frame with
+     * GetPropPageIDs, through the frame hook. */
     HRESULT OnProperties(HWND owner);
 
     /* OnResetState with every exception turned into a status (InitNew). */

@@ -16,5 +16,8 @@ set(ORV3D_CTRL_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_props.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_dual.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_parts.cpp)
-set(ORV3D_CTRL_LIBS orv3d_objects orv3d_ctrlparts orv3d_autobase)
+  ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_parts.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_notify.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_frame.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_output.cpp)
+set(ORV3D_CTRL_LIBS orv3d_objects orv3d_ctrlparts orv3d_ctrlnotify orv3d_autobase)

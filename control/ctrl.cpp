@@ -229,13 +229,6 @@ void COrv3dCtrl::Refresh()
         UpdateWindow(window);
 }
 
-void COrv3dCtrl::SetPendingChange(BOOL pending)
-{
-    if (m_loadNesting > 0)
-        return;
-    m_pendingChange = pending;
-}
-
 IFont* COrv3dCtrl::GetAmbientFont()
 {
     IFontDisp* disp = AmbientFont();

@@ -18,6 +18,7 @@
 #include <ocidl.h>
 
 #include <string>
+#include <vector>
 
 #include "plexa.h"
 #include "namedvalues.h"
@@ -52,6 +53,11 @@ class COrvWriterContext;
 #define ORV_CHART_WINDOW_CLASS L"" ORV3D_WINDOW_CLASS
 /* The smallest initial width and height of a new control, in pixels. */
 #define ORV_MIN_INITIAL_SIZE 200
+
+/* Marks an open property page modified, so that its frame's Apply becomes
+ * possible; the property page module installs how.  Returns the previous. */
+typedef void (*OrvPageModifiedHook)(COrvOlePropertyPage* page);
+OrvPageModifiedHook OrvSetPageModifiedHook(OrvPageModifiedHook hook);
 
 class COrv3dCtrl : public COrv3dCtrlBase {
 public:
@@ -138,13 +144,20 @@ public:
     void Reset();
     void AboutBox();
 
-    /* Members whose behaviour belongs to persistence and output: they check
-     * what must be checked first and raise E_NOTIMPL for now. */
+    /* Members whose behaviour belongs to persistence: they check what must
+     * be checked first and raise E_NOTIMPL for now. */
     std::wstring GetDataPath() { return m_dataPath; }
     void SetDataPath(const std::wstring& path);
     BOOL Load(const std::wstring& file);
     BOOL Save(const std::wstring& file);
     BOOL LoadURL(const std::wstring& url);
+
+    /* ---- drawing and output (ctrl_output.cpp) ---- */
+    void OnDraw(HDC dc, const RECT& bounds, const RECT* invalid) override;
+    bool OnGetColorSet(DVTARGETDEVICE* target, HDC ic, LOGPALETTE** colors) override;
+    /* The control's window, made hidden when the control is not active, so
+     * that the chart can be drawn and captured; false when none can be had. */
+    bool EnsureWindow();
     BOOL DrawToDC(long hdc, short format, short scale, long left, long top, long width, long height);
     BOOL PrintChart(short format, short scale, long left, long top, long width, long height);
     BOOL CopyToClipboard(short format);
@@ -154,6 +167,28 @@ public:
     VARIANT SaveImageAsJpegBytes(long quality, BOOL gray, BOOL optimize, BOOL progressive);
     VARIANT SaveImageAsPngBytes(BOOL interlace);
     VARIANT SaveImageAsDibBytes();
+
+    /* ---- chart window notices (ctrl_notify.cpp) ---- */
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    /* ---- property frame, pages and pending changes (ctrl_frame.cpp) ---- */
+    /* All twelve pages (the Properties verb). */
+    void GetPropPageIDs(std::vector<CLSID>& pages) override;
+    /* The pages whose editor element is visible, in order. */
+    std::vector<CLSID> GetVisiblePropPageIDs();
+    /* The Properties action of the chart window: the frame with the visible
+     * pages, unless the user may not change the chart. */
+    void OnShowPropertyFrame();
+    /* The pages open now: at most ORV_OPEN_PAGES_MAX are listed. */
+    bool RegisterPage(COrvOlePropertyPage* page);
+    void UnregisterPage(COrvOlePropertyPage* page);
+    int OpenPageCount() const;
+    COrvOlePropertyPage* OpenPage(int index) const;
+    void SetFramePosition(POINT position) { m_framePos = position; }
+    bool InPropertyExchange() const { return m_loadNesting > 0; }
+    void ApplyPendingChanges();
+    void SetRebatchAfterRepaint(BOOL rebatch) { m_rebatchAfterRepaint = rebatch ? TRUE : FALSE; }
+    BOOL GetRebatchAfterRepaint() const { return m_rebatchAfterRepaint; }
 
     /* The named form: only what differs from the defaults. */
     void WriteNamedProperties(COrvWriterContext& tree);
@@ -173,6 +208,7 @@ public:
 private:
     void CreateChart();
     void SetChartValue(WORD id, intptr_t value);
+    void OnChartNotice(UINT msg, LPARAM lParam);
     intptr_t GetChartValue(WORD id);
 
     /* Keeps the module loaded while the control lives. */

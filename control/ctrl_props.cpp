@@ -14,11 +14,6 @@ namespace {
 /* Members whose work is not built yet. */
 [[noreturn]] void NotBuiltYet() { OrvThrowComException(E_NOTIMPL); }
 
-VARIANT NoVariant()
-{
-    NotBuiltYet();
-}
-
 }  // namespace
 
 /* ---- properties ---- */
@@ -99,7 +94,7 @@ void COrv3dCtrl::AboutBox()
     OrvMessageBox(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
-/* ---- persistence and output: checks first, the work comes later ---- */
+/* ---- persistence: checks first, the work comes later ---- */
 
 void COrv3dCtrl::SetDataPath(const std::wstring&) { NotBuiltYet(); }
 
@@ -113,54 +108,6 @@ BOOL COrv3dCtrl::Save(const std::wstring&)
 }
 
 BOOL COrv3dCtrl::LoadURL(const std::wstring&) { NotBuiltYet(); }
-
-BOOL COrv3dCtrl::DrawToDC(long, short format, short scale, long, long, long, long)
-{
-    CheckEnumValue(ORV_ENUM_FORMAT, format, TRUE);
-    CheckEnumValue(ORV_ENUM_SCALE, scale, TRUE);
-    NotBuiltYet();
-}
-
-BOOL COrv3dCtrl::PrintChart(short format, short scale, long, long, long, long)
-{
-    CheckEnumValue(ORV_ENUM_FORMAT, format, TRUE);
-    CheckEnumValue(ORV_ENUM_SCALE, scale, TRUE);
-    NotBuiltYet();
-}
-
-BOOL COrv3dCtrl::CopyToClipboard(short format)
-{
-    CheckEnumValue(ORV_ENUM_FORMAT, format, TRUE);
-    NotBuiltYet();
-}
-
-BOOL COrv3dCtrl::DrawToFile(const std::wstring&, short format)
-{
-    if (WritesNoFiles())
-        return FALSE;
-    CheckEnumValue(ORV_ENUM_FORMAT, format, TRUE);
-    NotBuiltYet();
-}
-
-BOOL COrv3dCtrl::SaveImageAsJpeg(const std::wstring&, long, BOOL, BOOL, BOOL)
-{
-    if (WritesNoFiles())
-        return FALSE;
-    NotBuiltYet();
-}
-
-BOOL COrv3dCtrl::SaveImageAsPng(const std::wstring&, BOOL)
-{
-    if (WritesNoFiles())
-        return FALSE;
-    NotBuiltYet();
-}
-
-VARIANT COrv3dCtrl::SaveImageAsJpegBytes(long, BOOL, BOOL, BOOL) { return NoVariant(); }
-
-VARIANT COrv3dCtrl::SaveImageAsPngBytes(BOOL) { return NoVariant(); }
-
-VARIANT COrv3dCtrl::SaveImageAsDibBytes() { return NoVariant(); }
 
 /* ---- named form ---- */
 

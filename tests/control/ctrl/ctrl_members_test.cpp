@@ -315,10 +315,6 @@ TEST_F(ControlTest, OutArgumentsAreClearedOnFailureAndNullTextsAreEmpty)
     VARIANT_BOOL b = 5;
     EXPECT_EQ(dual->Load(nullptr, &b), E_NOTIMPL);
     EXPECT_EQ(b, VARIANT_FALSE);
-    VARIANT v;
-    V_VT(&v) = VT_I4;
-    EXPECT_EQ(dual->SaveImageAsDibBytes(&v), E_NOTIMPL);
-    EXPECT_EQ(V_VT(&v), VT_EMPTY);
     EXPECT_EQ(dual->get_IsBatched(nullptr), E_POINTER);
     EXPECT_EQ(dual->put_PropertyPageHelpfile(nullptr), S_OK);
     BSTR s = nullptr;
@@ -335,7 +331,6 @@ TEST_F(ControlTest, MembersOfLaterWorkAreNotImplementedYetButCheckFirst)
     EXPECT_EQ(dual->DrawToFile(nullptr, (FormatConstants)5, &b), kInvalidEnum);
     EXPECT_EQ(dual->PrintChart(tq3dFormatBitmap, (ScaleConstants)0, 0, 0, 10, 10, &b), kInvalidEnum);
     EXPECT_EQ(dual->CopyToClipboard((FormatConstants)0, &b), kInvalidEnum);
-    EXPECT_EQ(dual->DrawToDC(0, tq3dFormatBitmap, tq3dScaleNone, 0, 0, 1, 1, &b), E_NOTIMPL);
 }
 
 }  // namespace
