@@ -209,6 +209,9 @@ private:
     void CreateChart();
     void SetChartValue(WORD id, intptr_t value);
     void OnChartNotice(UINT msg, LPARAM lParam);
+    /* Before writing a file: false when the control is marked safe or the
+     * name cannot be used; else the name in the system's code page. */
+    bool PrepareFileOutput(const std::wstring& file, std::string* name);
     intptr_t GetChartValue(WORD id);
 
     /* Keeps the module loaded while the control lives. */

@@ -140,26 +140,33 @@ BOOL COrv3dCtrl::CopyToClipboard(short format)
     return Orv3dCopyToClipboard(m_graph, format) ? TRUE : FALSE;
 }
 
+bool COrv3dCtrl::PrepareFileOutput(const std::wstring& file, std::string* name)
+{
+    if (WritesNoFiles())
+        return false;
+    *name = AnsiFileName(file);
+    if (name->empty())
+        return false;
+    EnsureWindow();
+    return true;
+}
+
 BOOL COrv3dCtrl::DrawToFile(const std::wstring& file, short format)
 {
     if (WritesNoFiles())
         return FALSE;
     CheckEnumValue(ORV_ENUM_FORMAT, format, TRUE);
-    std::string name = AnsiFileName(file);
-    if (name.empty())
+    std::string name;
+    if (!PrepareFileOutput(file, &name))
         return FALSE;
-    EnsureWindow();
     return Orv3dSaveImage(m_graph, name.c_str(), format) ? TRUE : FALSE;
 }
 
 BOOL COrv3dCtrl::SaveImageAsJpeg(const std::wstring& file, long quality, BOOL gray, BOOL optimize, BOOL progressive)
 {
-    if (WritesNoFiles())
+    std::string name;
+    if (!PrepareFileOutput(file, &name))
         return FALSE;
-    std::string name = AnsiFileName(file);
-    if (name.empty())
-        return FALSE;
-    EnsureWindow();
     return Orv3dSaveImageAsJpeg(m_graph, name.c_str(), (int)quality, gray ? 1 : 0, optimize ? 1 : 0,
                                 progressive ? 1 : 0)
                ? TRUE
@@ -168,12 +175,9 @@ BOOL COrv3dCtrl::SaveImageAsJpeg(const std::wstring& file, long quality, BOOL gr
 
 BOOL COrv3dCtrl::SaveImageAsPng(const std::wstring& file, BOOL interlace)
 {
-    if (WritesNoFiles())
+    std::string name;
+    if (!PrepareFileOutput(file, &name))
         return FALSE;
-    std::string name = AnsiFileName(file);
-    if (name.empty())
-        return FALSE;
-    EnsureWindow();
     return Orv3dSaveImageAsPng(m_graph, name.c_str(), interlace ? 1 : 0) ? TRUE : FALSE;
 }
 
