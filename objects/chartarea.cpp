@@ -1,7 +1,30 @@
 #include "objects/chartarea.h"
 
-ORV_BEGIN_INTERFACE_MAP(CChartArea, COrvCmdTarget)
-    ORV_INTERFACE_PART(IID_IChartArea_Dual, m_xDual)
-    ORV_INTERFACE_PART(IID_ISupportErrorInfo, m_xErrorInfo)
-    ORV_DISPATCH_INTERFACE(DIID_IChartArea)
-ORV_END_INTERFACE_MAP()
+#include "control/namedwriter.h"
+
+void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
+{
+    COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);
+    m_viewport.Init(control, this, chart, ownerKind, -1);
+    m_view3d.Init(control, this, chart, ownerKind, -1);
+}
+
+void CChartArea::PropExchange(CPropExchange* px)
+{
+    m_viewport.PropExchange(px);
+    m_view3d.PropExchange(px);
+}
+
+BOOL CChartArea::IsDefault() { return m_viewport.IsDefault() && m_view3d.IsDefault(); }
+
+void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
+{
+    /* The viewport's member name in this form is "ViewPort". */
+    SaveChildToBag(tree, L"ViewPort", &m_viewport);
+    SaveChildToBag(tree, L"View3D", &m_view3d);
+}
+
+ORV_OBJECT_INTERFACE_MAP(CChartArea, IID_IChartArea_Dual, DIID_IChartArea)
+
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Viewport, IViewport_Dual, IID_IViewport_Dual, GetViewport)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, View3D, IView3D_Dual, IID_IView3D_Dual, GetView3D)

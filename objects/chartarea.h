@@ -1,11 +1,15 @@
-/* CChartArea: the chart area, embedded by value in the
- * control.  It is bound with its owner kind; it exchanges and writes nothing of its own yet and is
- * always at its defaults.  Its destructor touches neither the chart nor a
+/* CChartArea: the chart area, embedded by value in the control.  It keeps
+ * no values of its own: it groups the sub-objects that describe the region
+ * and how the plot cube is projected into it, binds them with itself as
+ * parent and the chart-area owner kind, and exchanges, compares and writes
+ * them in its fixed order.  Its destructor touches neither the chart nor a
  * text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_CHARTAREA_H
 #define ORV_OBJECTS_CHARTAREA_H
 
-#include "objects/objectparts.h"
+#include "objects/dualmember.h"
+#include "objects/view3d.h"
+#include "objects/viewport.h"
 
 class CChartArea : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
@@ -14,10 +18,28 @@ public:
     const IID* GetDispatchIID() const override { return &IID_IChartArea_Dual; }
     std::wstring GetElementName() override { return L"ChartArea"; }
 
+    void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
+    void PropExchange(CPropExchange* px) override;
+    BOOL IsDefault() override;
+    void WriteNamedProperties(COrvWriterContext& tree) override;
+
+    IDispatch* GetViewport() { return m_viewport.GetIDispatch(true); }
+    IDispatch* GetView3D() { return m_view3d.GetIDispatch(true); }
+    CViewport& Viewport() { return m_viewport; }
+    CView3D& View3D() { return m_view3d; }
+
+    class XChartArea : public COrvDualPart<IChartArea_Dual> {
+        ORV_DUAL_OWNER(XChartArea, IChartArea_Dual, CChartArea)
+        ORV_DUAL_DECLARE_GET(Viewport, IViewport_Dual*)
+        ORV_DUAL_DECLARE_GET(View3D, IView3D_Dual*)
+    };
+
 private:
-    ORV_OBJECT_DUAL_PART(XChartArea, IChartArea_Dual)
-    XChartArea m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+    /* The members, in binding and exchange order. */
+    CViewport m_viewport;
+    CView3D m_view3d;
+
+    ORV_OBJECT_PARTS(XChartArea)
 };
 
 #endif
