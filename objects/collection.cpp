@@ -163,8 +163,9 @@ void COrvDynamicCollection::ExchangeItems(CPropExchange* px, const wchar_t* coun
             static_cast<COrvCmdTarget*>(item)->PropExchange(px);
         return;
     }
-    RemoveAll();
+    /* The count is checked before anything that is there goes. */
     long count = OrvExchangeCount(this, px, countName, 0, 0, max);
+    RemoveAll();
     for (long i = 0; i < count; ++i) {
         IDispatch* added = AppendItem(CreateItem());
         added->Release();

@@ -82,9 +82,10 @@ public:
 
     BOOL IsDefault() override { return m_items.empty(); }
 
-    /* Saving: the count under `countName`, then each item.  Loading: every
-     * item removed, the count read and checked against `max`, that many
-     * items made with CreateItem and loaded, then IncUpdateCount. */
+    /* Saving: the count under `countName`, then each item.  Loading: the
+     * count read and checked against `max` (a refused count leaves the
+     * items as they were), every item removed, that many items made with
+     * CreateItem and loaded, then IncUpdateCount. */
     void ExchangeItems(CPropExchange* px, const wchar_t* countName, long max = ORV_COLLECTION_MAX_ITEMS);
     /* Each item as an element yielded by a call of "Add" on the current
      * element. */

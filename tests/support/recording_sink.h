@@ -188,6 +188,10 @@ public:
     static std::string Number(double d)
     {
         char buf[64];
+        if (d == (double)(long long)d && d > -1e15 && d < 1e15) {
+            snprintf(buf, sizeof buf, "%lld", (long long)d);
+            return buf;
+        }
         for (int digits = 1; digits <= 17; ++digits) {
             snprintf(buf, sizeof buf, "%.*g", digits, d);
             if (strtod(buf, nullptr) == d)

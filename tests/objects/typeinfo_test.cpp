@@ -1,0 +1,194 @@
+// The type library against the object classes: every dual interface's
+// members, in vtable order, with their dispatch ids and kinds; every
+// dispinterface over its dual interface; every coclass with the dual
+// interface as its default.  A class adds its rows here.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "plexa.h"
+
+namespace {
+
+enum Kind { GET = INVOKE_PROPERTYGET, PUT = INVOKE_PROPERTYPUT, CALL = INVOKE_FUNC };
+
+struct Member {
+    const wchar_t* name;
+    DISPID id;
+    Kind kind;
+};
+
+struct ClassRow {
+    const wchar_t* coclass;
+    const IID* dual;
+    const IID* disp;
+    const CLSID* clsid;
+    std::vector<Member> members;  /* after the IDispatch methods, in vtable order */
+};
+
+const std::vector<ClassRow>& Rows()
+{
+    static const std::vector<ClassRow> rows = {
+        { L"View3D", &IID_IView3D_Dual, &DIID_IView3D, &CLSID_View3D,
+          { { L"Parent", 1, GET },
+            { L"Perspective", 2, GET }, { L"Perspective", 2, PUT },
+            { L"XRotation", 3, GET }, { L"XRotation", 3, PUT },
+            { L"YRotation", 4, GET }, { L"YRotation", 4, PUT },
+            { L"ZRotation", 5, GET }, { L"ZRotation", 5, PUT } } },
+        { L"Viewport", &IID_IViewport_Dual, &DIID_IViewport, &CLSID_Viewport,
+          { { L"Parent", 1, GET },
+            { L"IsNormalized", 2, GET }, { L"IsNormalized", 2, PUT },
+            { L"ScaleFactor", 3, GET }, { L"ScaleFactor", 3, PUT },
+            { L"HorizontalShift", 4, GET }, { L"HorizontalShift", 4, PUT },
+            { L"VerticalShift", 5, GET }, { L"VerticalShift", 5, PUT } } },
+        { L"LineStyle", &IID_ILineStyle_Dual, &DIID_ILineStyle, &CLSID_LineStyle,
+          { { L"Parent", 1, GET },
+            { L"Pattern", 2, GET }, { L"Pattern", 2, PUT },
+            { L"Color", 3, GET }, { L"Color", 3, PUT },
+            { L"Width", 4, GET }, { L"Width", 4, PUT } } },
+        { L"FillStyle", &IID_IFillStyle_Dual, &DIID_IFillStyle, &CLSID_FillStyle,
+          { { L"Parent", 1, GET },
+            { L"Color", 2, GET }, { L"Color", 2, PUT },
+            { L"_Color", 0, GET }, { L"_Color", 0, PUT } } },
+    };
+    return rows;
+}
+
+/* The chart area's members built so far, by dispatch id. */
+const std::vector<Member> kChartAreaMembers = { { L"Viewport", 5, GET }, { L"View3D", 8, GET } };
+
+class TypeLib : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wchar_t path[MAX_PATH];
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        ASSERT_EQ(LoadTypeLibEx(path, REGKIND_NONE, &lib), S_OK);
+    }
+    void TearDown() override
+    {
+        if (lib)
+            lib->Release();
+    }
+
+    /* The interface's own vtable part (a dual interface's dispatch view
+     * also lists the IDispatch methods). */
+    ITypeInfo* VtableInfo(REFIID iid)
+    {
+        ITypeInfo* info = nullptr;
+        EXPECT_EQ(lib->GetTypeInfoOfGuid(iid, &info), S_OK);
+        if (!info)
+            return nullptr;
+        HREFTYPE ref = 0;
+        ITypeInfo* vtable = nullptr;
+        if (SUCCEEDED(info->GetRefTypeOfImplType((UINT)-1, &ref)))
+            info->GetRefTypeInfo(ref, &vtable);
+        if (!vtable)
+            return info;
+        info->Release();
+        return vtable;
+    }
+
+    std::vector<Member> MembersOf(REFIID iid)
+    {
+        std::vector<Member> out;
+        ITypeInfo* info = VtableInfo(iid);
+        if (!info)
+            return out;
+        TYPEATTR* attr = nullptr;
+        info->GetTypeAttr(&attr);
+        for (UINT i = 0; i < attr->cFuncs; ++i) {
+            FUNCDESC* f = nullptr;
+            info->GetFuncDesc(i, &f);
+            BSTR name = nullptr;
+            UINT n = 0;
+            info->GetNames(f->memid, &name, 1, &n);
+            m_names.push_back(name ? name : L"");
+            SysFreeString(name);
+            out.push_back({ m_names.back().c_str(), f->memid, (Kind)f->invkind });
+            info->ReleaseFuncDesc(f);
+        }
+        info->ReleaseTypeAttr(attr);
+        info->Release();
+        return out;
+    }
+
+    ITypeLib* lib = nullptr;
+    std::deque<std::wstring> m_names;  /* the members' names stay put */
+};
+
+void ExpectMembers(const std::vector<Member>& got, const std::vector<Member>& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::wstring(got[i].name), std::wstring(want[i].name));
+        EXPECT_EQ(got[i].id, want[i].id);
+        EXPECT_EQ(got[i].kind, want[i].kind);
+    }
+}
+
+TEST_F(TypeLib, DualInterfacesHaveTheMembersAndIdsOfTheirClasses)
+{
+    for (const ClassRow& row : Rows()) {
+        SCOPED_TRACE(std::string(row.coclass, row.coclass + wcslen(row.coclass)));
+        ExpectMembers(MembersOf(*row.dual), row.members);
+    }
+}
+
+TEST_F(TypeLib, ChartAreaHandsOutTheViewObjects)
+{
+    std::vector<Member> got = MembersOf(IID_IChartArea_Dual);
+    for (const Member& want : kChartAreaMembers) {
+        bool found = false;
+        for (const Member& m : got)
+            found |= std::wstring(m.name) == want.name && m.id == want.id && m.kind == want.kind;
+        EXPECT_TRUE(found) << "IChartArea_Dual lacks " << std::string(want.name, want.name + wcslen(want.name));
+    }
+}
+
+TEST_F(TypeLib, DispinterfacesAndCoclasses)
+{
+    for (const ClassRow& row : Rows()) {
+        SCOPED_TRACE(std::string(row.coclass, row.coclass + wcslen(row.coclass)));
+        ITypeInfo* disp = nullptr;
+        ASSERT_EQ(lib->GetTypeInfoOfGuid(*row.disp, &disp), S_OK);
+        TYPEATTR* attr = nullptr;
+        disp->GetTypeAttr(&attr);
+        EXPECT_EQ(attr->typekind, TKIND_DISPATCH);
+        disp->ReleaseTypeAttr(attr);
+        disp->Release();
+
+        ITypeInfo* co = nullptr;
+        ASSERT_EQ(lib->GetTypeInfoOfGuid(*row.clsid, &co), S_OK);
+        BSTR name = nullptr;
+        co->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+        EXPECT_EQ(std::wstring(name ? name : L""), std::wstring(row.coclass));
+        SysFreeString(name);
+        co->GetTypeAttr(&attr);
+        EXPECT_EQ(attr->typekind, TKIND_COCLASS);
+        EXPECT_FALSE(attr->wTypeFlags & TYPEFLAG_FCANCREATE);
+        bool defaultIsDual = false;
+        for (UINT i = 0; i < attr->cImplTypes; ++i) {
+            INT flags = 0;
+            HREFTYPE ref = 0;
+            co->GetImplTypeFlags(i, &flags);
+            co->GetRefTypeOfImplType(i, &ref);
+            ITypeInfo* impl = nullptr;
+            co->GetRefTypeInfo(ref, &impl);
+            TYPEATTR* ia = nullptr;
+            impl->GetTypeAttr(&ia);
+            if ((flags & IMPLTYPEFLAG_FDEFAULT) && IsEqualIID(ia->guid, *row.dual))
+                defaultIsDual = true;
+            impl->ReleaseTypeAttr(ia);
+            impl->Release();
+        }
+        EXPECT_TRUE(defaultIsDual);
+        co->ReleaseTypeAttr(attr);
+        co->Release();
+    }
+}
+
+}  // namespace
