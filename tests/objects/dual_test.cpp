@@ -13,6 +13,22 @@ Itf* Query(CCmdTarget& object, REFIID iid)
     return p;
 }
 
+/* A property put through IDispatch::Invoke. */
+HRESULT PutThroughInvoke(IDispatch* disp, DISPID id, VARTYPE vt, double value, EXCEPINFO* info = nullptr)
+{
+    VARIANT arg;
+    VariantInit(&arg);
+    V_VT(&arg) = VT_R8;
+    V_R8(&arg) = value;
+    if (vt != VT_R8)
+        VariantChangeType(&arg, &arg, 0, vt);
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params = { &arg, &put, 1, 1 };
+    HRESULT hr = disp->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, info, nullptr);
+    VariantClear(&arg);
+    return hr;
+}
+
 class Dual : public ChartAreaFixture {};
 
 TEST_F(Dual, OutOfRangeReturnsTheControlStatusWithErrorInformation)
@@ -39,14 +55,8 @@ TEST_F(Dual, InvokeReportsTheSameErrorAsAnException)
     LPOLESTR name = const_cast<LPOLESTR>(L"Perspective");
     ASSERT_EQ(disp->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK);
     EXPECT_EQ(id, 2);
-    VARIANT arg;
-    VariantInit(&arg);
-    V_VT(&arg) = VT_R8;
-    V_R8(&arg) = 0.5;
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS params = { &arg, &put, 1, 1 };
     EXCEPINFO info = {};
-    HRESULT hr = disp->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, &info, nullptr);
+    HRESULT hr = PutThroughInvoke(disp, id, VT_R8, 0.5, &info);
     EXPECT_EQ(hr, DISP_E_EXCEPTION);
     EXPECT_EQ(info.scode, (HRESULT)0x800A2712);
     ASSERT_TRUE(info.bstrDescription);
@@ -68,27 +78,19 @@ TEST_F(Dual, BooleansGoOutAsVariantTrueAndReachTheSetterAsOneOrZero)
     EXPECT_EQ(EngineWord(chart(), VIEW_NORMALIZED), 1);
     port->Release();
 
-    /* Through IDispatch a boolean of any non-zero value is stored as 1. */
+    /* Through IDispatch any value that converts to a true boolean is stored
+     * as 1. */
     IDispatch* disp = area->Viewport().GetIDispatch(false);
-    for (VARIANT_BOOL in : { (VARIANT_BOOL)VARIANT_FALSE, (VARIANT_BOOL)VARIANT_TRUE }) {
-        VARIANT arg;
-        VariantInit(&arg);
-        V_VT(&arg) = VT_BOOL;
-        V_BOOL(&arg) = in;
-        DISPID put = DISPID_PROPERTYPUT;
-        DISPPARAMS params = { &arg, &put, 1, 1 };
-        EXPECT_EQ(disp->Invoke(2, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr), S_OK);
-        EXPECT_EQ(EngineWord(chart(), VIEW_NORMALIZED), in ? 1 : 0);
+    struct Case {
+        VARTYPE vt;
+        double value;
+        intptr_t stored;
+    } cases[] = { { VT_BOOL, 0, 0 }, { VT_BOOL, -1, 1 }, { VT_I4, 5, 1 }, { VT_I4, 0, 0 }, { VT_R8, 0.5, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(PutThroughInvoke(disp, 2, c.vt, c.value), S_OK);
+        EXPECT_EQ(EngineWord(chart(), VIEW_NORMALIZED), c.stored);
     }
-    /* An integer VARIANT is converted to a boolean first. */
-    VARIANT arg;
-    VariantInit(&arg);
-    V_VT(&arg) = VT_I4;
-    V_I4(&arg) = 5;
-    DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS params = { &arg, &put, 1, 1 };
-    EXPECT_EQ(disp->Invoke(2, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr), S_OK);
-    EXPECT_EQ(EngineWord(chart(), VIEW_NORMALIZED), 1);
 }
 
 TEST_F(Dual, ChartAreaHandsOutTheMembersDualInterfaces)
