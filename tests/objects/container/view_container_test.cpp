@@ -77,6 +77,8 @@ protected:
     }
     HWND Activate()
     {
+        /* Away from where the other container tests take their pictures. */
+        SetWindowPos(site.m_host, nullptr, 860, 680, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         EXPECT_EQ(site.Activate(chart, RECT{ 10, 10, 330, 250 }), S_OK);
         std::vector<HWND> windows = ChildrenOfClass(site.m_host, L"JqPlexaS8");
         EXPECT_EQ(windows.size(), 1u);
