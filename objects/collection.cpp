@@ -22,28 +22,15 @@ void OrvDetachObject(COrvCmdTarget* object) { object->InitChildren(nullptr, null
 
 namespace {
 
-/* A held element reference. */
-struct Element {
-    explicit Element(IDispatch* p) : p(p) {}
-    ~Element()
-    {
-        if (p)
-            p->Release();
-    }
-    Element(const Element&) = delete;
-    Element& operator=(const Element&) = delete;
-    IDispatch* p;
-};
-
 /* The item's values inside `element`, which `attach` has recorded on the
  * current element. */
 template <class Attach>
 void WriteItemElement(COrvWriterContext& tree, COrvCmdTarget* item, Attach&& attach)
 {
     std::wstring name = item->GetElementName();
-    Element element(tree.CreateElement((L"a" + name).c_str(), name.c_str()));
-    attach(element.p);
-    COrvWriterContext inner = tree.WithElement(element.p);
+    OrvComRef<IDispatch> element(tree.CreateElement((L"a" + name).c_str(), name.c_str()));
+    attach(element.get());
+    COrvWriterContext inner = tree.WithElement(element.get());
     BeginNamedChild(inner);
     item->WriteNamedProperties(inner);
     EndNamedChild(inner);

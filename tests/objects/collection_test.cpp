@@ -3,6 +3,8 @@
 // one batch, the enumerator, a stored count checked before anything is made,
 // and items that outlive their collection or their control.
 #include "classlib/pxcontexts.h"
+#include "control/namedwriter.h"
+#include "recording_sink.h"
 #include "objects/collection.h"
 #include "objects_fixture.h"
 
@@ -258,6 +260,18 @@ TEST_F(Collections, ItemsOutliveTheirCollectionAndTheirControl)
     control = new FakeControl;
 }
 
+TEST_F(Collections, NamedFormAddsEveryItemInOrder)
+{
+    AddItems(2);
+    static_cast<CView3D*>(items->ItemAt(1))->SetYRotation(5.0);
+    RecordingSink sink;
+    COrvWriterContext tree(&sink, sink.NewElement(L"Items"));
+    items->WriteNamedItems(tree);
+    /* Both items write into the one engine chart here. */
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{ "call Add() -> View3D", "begin", "put YRotation=5", "end",
+                                                     "call Add() -> View3D", "begin", "put YRotation=5", "end" }));
+}
+
 TEST(FixedCollection, ItemsAndNamedFormOfTheOnesNotAtTheirDefaults)
 {
     FakeControl control;
@@ -269,6 +283,17 @@ TEST(FixedCollection, ItemsAndNamedFormOfTheOnesNotAtTheirDefaults)
     IDispatch* got = fixed.GetItem(&two);
     EXPECT_EQ(got, fixed.b.GetIDispatch(false));
     got->Release();
+
+    fixed.b.SetScaleFactor(3.0);
+    EXPECT_FALSE(fixed.IsDefault());
+    RecordingSink sink;
+    COrvWriterContext tree(&sink, sink.NewElement(L"Fixed"));
+    fixed.WriteNamedItems(tree);
+    /* Both viewports share the chart's one resource here: each is written. */
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{ "get Item(1) -> Viewport", "begin", "put ScaleFactor=3", "end",
+                                                     "get Item(2) -> Viewport", "begin", "put ScaleFactor=3",
+                                                     "end" }));
+    fixed.b.SetScaleFactor(1.0);
 
     /* The count must be the set's size. */
     CMemFile file;

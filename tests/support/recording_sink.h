@@ -144,17 +144,14 @@ public:
             return S_OK;
         }
         if (flags == DISPATCH_PROPERTYGET) {
-            if (params || !yields)
+            if (!yields || (params && params->cNamedArgs))
                 return E_INVALIDARG;
-            lines.push_back("get " + n + " -> " + ElementName(yields));
+            lines.push_back("get " + n + Arguments(params) + " -> " + ElementName(yields));
             return S_OK;
         }
         if (flags == DISPATCH_METHOD) {
-            std::string args;
-            UINT argc = params ? params->cArgs : 0;
-            for (UINT i = 0; i < argc; ++i)
-                args += (i ? "," : "") + Format(params->rgvarg[argc - 1 - i]);
-            lines.push_back("call " + n + "(" + args + ")" + (yields ? " -> " + ElementName(yields) : ""));
+            std::string args = Arguments(params);
+            lines.push_back("call " + n + (args.empty() ? "()" : args) + (yields ? " -> " + ElementName(yields) : ""));
             return S_OK;
         }
         return E_INVALIDARG;
@@ -182,6 +179,18 @@ public:
         for (wchar_t c : s)
             out += c < 128 ? (char)c : '?';
         return out;
+    }
+
+    /* "(a,b)" in their natural order; empty without arguments. */
+    std::string Arguments(const DISPPARAMS* params)
+    {
+        UINT argc = params ? params->cArgs : 0;
+        if (!argc)
+            return "";
+        std::string args;
+        for (UINT i = 0; i < argc; ++i)
+            args += (i ? "," : "") + Format(params->rgvarg[argc - 1 - i]);
+        return "(" + args + ")";
     }
 
     /* Doubles in the shortest form that reads back exactly. */
