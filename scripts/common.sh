@@ -39,6 +39,18 @@ make_prefix() {
   fi
 }
 
+# build_jobs: parallel compile jobs: one per core, but no more than the free
+# memory holds (about 700 MB for the largest translation units), at least 2.
+build_jobs() {
+  local cores avail jobs
+  cores=$(nproc)
+  avail=$(awk '/^MemAvailable:/ {print int($2 / 716800)}' /proc/meminfo 2>/dev/null)
+  jobs=${avail:-$cores}
+  [ "$jobs" -gt "$cores" ] && jobs=$cores
+  [ "$jobs" -lt 2 ] && jobs=2
+  echo "$jobs"
+}
+
 # configure_and_build: CMake + Ninja with the MinGW toolchain.
 configure_and_build() {
   # --- image export libraries (built once per version, cached in the build folder)
@@ -49,5 +61,5 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" "$@"
   fi
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
+  cmake --build "$BUILD_DIR" -j "$(build_jobs)"
 }
