@@ -46,7 +46,7 @@ const OrvInterfaceMap* CCmdTarget::ThisInterfaceMap()
 const OrvInterfaceMap* CCmdTarget::GetInterfaceMap() const { return ThisInterfaceMap(); }
 
 CCmdTarget::CCmdTarget()
-    : m_refs(1), m_outer(nullptr), m_xInner(this), m_xDispatch(this), m_hasPending(false)
+    : m_refs(1), m_outer(nullptr), m_lifetimeOwner(nullptr), m_xInner(this), m_xDispatch(this), m_hasPending(false)
 {
 }
 
@@ -103,9 +103,30 @@ HRESULT CCmdTarget::InternalQueryInterface(REFIID iid, void** result)
     return S_OK;
 }
 
-ULONG CCmdTarget::ExternalAddRef() { return m_outer ? m_outer->AddRef() : InternalAddRef(); }
+ULONG CCmdTarget::ExternalAddRef()
+{
+    if (m_outer)
+        return m_outer->AddRef();
+    if (m_lifetimeOwner) {
+        InterlockedIncrement(&m_refs);
+        return m_lifetimeOwner->ExternalAddRef();
+    }
+    return InternalAddRef();
+}
 
-ULONG CCmdTarget::ExternalRelease() { return m_outer ? m_outer->Release() : InternalRelease(); }
+ULONG CCmdTarget::ExternalRelease()
+{
+    if (m_outer)
+        return m_outer->Release();
+    if (m_lifetimeOwner) {
+        /* The owner's release may destroy the owner and this object with
+         * it: nothing of this object is touched after it. */
+        CCmdTarget* owner = m_lifetimeOwner;
+        InterlockedDecrement(&m_refs);
+        return owner->ExternalRelease();
+    }
+    return InternalRelease();
+}
 
 HRESULT CCmdTarget::ExternalQueryInterface(REFIID iid, void** result)
 {

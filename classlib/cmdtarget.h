@@ -25,7 +25,9 @@
  *
  * A new object holds one reference for its creator; the last release calls
  * OnFinalRelease, which deletes it.  An object embedded by value in another
- * keeps that first reference for life.
+ * keeps that first reference for life, and counts its external references on
+ * its container (SetLifetimeOwner): a client that holds only the embedded
+ * object keeps the container, and so the object, alive.
  */
 #ifndef ORV_CLASSLIB_CMDTARGET_H
 #define ORV_CLASSLIB_CMDTARGET_H
@@ -63,6 +65,12 @@ public:
     ULONG ExternalAddRef();
     ULONG ExternalRelease();
     HRESULT ExternalQueryInterface(REFIID iid, void** result);
+
+    /* For an object embedded by value in OWNER: every external reference is
+     * also one on OWNER, so the object never outlives the memory it lives in.
+     * Null undoes it.  Set before anyone else sees the object. */
+    void SetLifetimeOwner(CCmdTarget* owner) { m_lifetimeOwner = owner; }
+    CCmdTarget* GetLifetimeOwner() const { return m_lifetimeOwner; }
 
     /* Makes the object part of an aggregate (before anyone else sees it). */
     void SetOuterUnknown(IUnknown* outer) { m_outer = outer; }
@@ -122,6 +130,7 @@ private:
 
     volatile LONG m_refs;
     IUnknown* m_outer;
+    CCmdTarget* m_lifetimeOwner;
     XInnerUnknown m_xInner;
     XDispatch m_xDispatch;
     bool m_hasPending;

@@ -38,6 +38,12 @@ COrv3dCtrl::COrv3dCtrl()
 {
     for (COrvOlePropertyPage*& page : m_openPages)
         page = nullptr;
+    /* The embedded objects live in the control's memory: a client holding
+     * one holds the control. */
+    CCmdTarget* embedded[] = { &m_header, &m_footer, &m_legend, &m_border, &m_interior,
+                               &m_chartArea, &m_chartGroups, &m_chartLabels, &m_actionMaps };
+    for (CCmdTarget* object : embedded)
+        object->SetLifetimeOwner(this);
     m_ctrlParts = new CtrlParts(this);
     try {
         OrvSetResourceHandle(OrvModuleInstance());

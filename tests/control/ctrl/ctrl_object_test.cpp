@@ -288,6 +288,33 @@ TEST_F(ControlTest, BeforeTheModuleStartsNoValueIsLegalAndNothingIsRaised)
 
 namespace {
 
+TEST_F(ControlTest, AClientHoldingAnEmbeddedObjectKeepsTheControlAlive)
+{
+    // Each embedded object's references count on the control, so a client
+    // that lets go of the control but keeps a child still reaches live memory.
+    static IDispatch* (COrv3dCtrl::*const getters[])() = {
+        &COrv3dCtrl::GetHeader,     &COrv3dCtrl::GetFooter,      &COrv3dCtrl::GetLegend,
+        &COrv3dCtrl::GetBorder,     &COrv3dCtrl::GetInterior,    &COrv3dCtrl::GetChartArea,
+        &COrv3dCtrl::GetChartGroups, &COrv3dCtrl::GetChartLabels, &COrv3dCtrl::GetActionMaps,
+    };
+    LONG before = OrvModuleLockCount();
+    for (auto getter : getters) {
+        COrv3dCtrl* other = new COrv3dCtrl;
+        IDispatch* child = (other->*getter)();
+        ASSERT_NE(child, nullptr);
+        other->ExternalRelease();
+        EXPECT_EQ(OrvModuleLockCount(), before + 1);  // the control is still there
+        UINT count = 0;
+        EXPECT_EQ(child->GetTypeInfoCount(&count), S_OK);
+        EXPECT_EQ(count, 1u);
+        IUnknown* unknown = nullptr;
+        ASSERT_EQ(child->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unknown)), S_OK);
+        unknown->Release();
+        child->Release();  // the last reference: the control goes now
+        EXPECT_EQ(OrvModuleLockCount(), before);
+    }
+}
+
 TEST_F(ControlTest, ALiveControlKeepsTheModuleLoaded)
 {
     LONG before = OrvModuleLockCount();
