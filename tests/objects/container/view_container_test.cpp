@@ -8,39 +8,12 @@
 #include <olectl.h>
 
 #include "namedvalues.h"
+#include "paint_counter.h"
 #include "plexa.h"
 #include "recording_sink.h"
 #include "site.h"
 
 namespace {
-
-/* Counts the paints of one window by standing in front of its procedure. */
-class PaintCounter {
-public:
-    explicit PaintCounter(HWND window) : m_window(window)
-    {
-        s_self = this;
-        m_old = (WNDPROC)SetWindowLongPtrW(window, GWLP_WNDPROC, (LONG_PTR)&Proc);
-    }
-    ~PaintCounter()
-    {
-        SetWindowLongPtrW(m_window, GWLP_WNDPROC, (LONG_PTR)m_old);
-        s_self = nullptr;
-    }
-    int paints = 0;
-
-private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-    {
-        if (msg == WM_PAINT)
-            ++s_self->paints;
-        return CallWindowProcW(s_self->m_old, hwnd, msg, wp, lp);
-    }
-    static PaintCounter* s_self;
-    HWND m_window;
-    WNDPROC m_old;
-};
-PaintCounter* PaintCounter::s_self = nullptr;
 
 template <class I>
 I* As(IUnknown* u, const IID& iid)
