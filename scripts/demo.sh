@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and renders the sample charts (PNG and
-# JPEG) from examples/data under Xvfb and Wine.  Safe to run again.
+# Installs what is missing, builds, registers the chart control in the
+# private Wine prefix and runs the samples of examples/ under Xvfb and Wine:
+# the sample script clients (JScript and VBScript, through Wine's script host
+# cscript) create the control and save its chart as PNG and JPEG, and the
+# engine-level program renders the sample charts from examples/data.  Every
+# picture goes into the output folder.  Safe to run again.
 #   scripts/demo.sh [OUTPUT_FOLDER]     (default: $BUILD_DIR/demo)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -25,8 +29,17 @@ OCX=$(winpath "$BUILD_DIR/jqplexa8.ocx")
 "$ROOT/scripts/with-wine.sh" bash -c "wine regsvr32 /u /s /n /i:design '$OCX'; wine regsvr32 /s /n /i:design '$OCX'"
 echo "Registered $BUILD_DIR/jqplexa8.ocx (JqPlexa8.Control.1)"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" \
-  wine "$BUILD_DIR/examples/render_charts.exe" "$(winpath "$ROOT/examples/data")" "$(winpath "$OUT")"
+# The control's own demo: each script creates the control by its ProgID and
+# saves chart_demo_js.* / chart_demo_vbs.*; then the engine-level sample.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" bash -c '
+  set -e
+  for script in chart_demo.js chart_demo.vbs; do
+    said=$(wine cscript //nologo "$1\\$script" "$2")
+    echo "$said"
+    case "$said" in *"chart demo: done"*) ;; *) echo "$script failed" >&2; exit 1 ;; esac
+  done
+  wine "$3" "$1\\data" "$2"
+' demo "$(winpath "$ROOT/examples")" "$(winpath "$OUT")" "$BUILD_DIR/examples/render_charts.exe"
 
 count=$(ls "$OUT"/*.png "$OUT"/*.jpg 2>/dev/null | wc -l)
 echo

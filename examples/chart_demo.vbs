@@ -1,0 +1,52 @@
+' chart_demo.vbs -- a VBScript client of the 3D chart control.
+'
+'   cscript //nologo chart_demo.vbs OUTPUT_FOLDER
+'
+' Creates the control by its ProgID, sets up how the chart is drawn, and
+' saves the chart as OUTPUT_FOLDER\chart_demo_vbs.png and .jpg; the PNG also
+' comes as a byte array.  Prints "chart demo: done" and exits 0 when
+' everything was written.
+Option Explicit
+
+Dim out, failures
+failures = 0
+If WScript.Arguments.Count > 0 Then
+    out = WScript.Arguments(0)
+Else
+    out = "."
+End If
+
+Sub Check(ok, what)
+    If Not ok Then
+        WScript.Echo "FAIL: " & what
+        failures = failures + 1
+    End If
+End Sub
+
+Dim chart
+Set chart = CreateObject("JqPlexa8.Control.1")
+
+' Batch the set-up: nothing is drawn until it is complete.
+chart.IsBatched = True
+chart.IsDoubleBuffered = True
+chart.UseTrueType = False
+chart.FontRotation = 1          ' tq3dFontRotation2D
+chart.IsBatched = False
+
+Dim png, jpg
+png = out & "\chart_demo_vbs.png"
+jpg = out & "\chart_demo_vbs.jpg"
+Check chart.SaveImageAsPng(png, False), "the PNG file is written"
+Check chart.SaveImageAsJpeg(jpg, 85, False, True, True), "the JPEG file is written"
+
+' The same picture as bytes: an array of unsigned bytes (vbArray + vbByte).
+Dim bytes
+bytes = chart.SaveImageAsPngBytes(False)
+Check VarType(bytes) = (vbArray + vbByte), "PNG bytes come as a byte array"
+
+If failures = 0 Then
+    WScript.Echo png
+    WScript.Echo jpg
+    WScript.Echo "chart demo: done"
+End If
+WScript.Quit failures
