@@ -2,6 +2,14 @@
 
 #include "control/namedwriter.h"
 
+CChartArea::CChartArea()
+{
+    /* The members live in the chart area's memory: a client holding one
+     * holds the chart area, and so the control. */
+    m_viewport.SetLifetimeOwner(this);
+    m_view3d.SetLifetimeOwner(this);
+}
+
 void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
 {
     COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);

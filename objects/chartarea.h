@@ -14,7 +14,7 @@
 class CChartArea : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CChartArea() = default;
+    CChartArea();
     const IID* GetDispatchIID() const override { return &IID_IChartArea_Dual; }
     std::wstring GetElementName() override { return L"ChartArea"; }
 

@@ -123,6 +123,25 @@ TEST_F(ViewInContainer, BatchedWritesReachTheEngineAndPaintOnceWhenReleased)
     EXPECT_EQ(counter.paints, 1);
 }
 
+TEST_F(ViewInContainer, AClientHoldingOnlyTheViewKeepsTheControlAlive)
+{
+    port->Release();
+    port = nullptr;
+    chart->Release();
+    chart = nullptr;
+    /* Only the view is held now: the control and its chart are still there. */
+    EXPECT_EQ(view->put_XRotation(10.0), S_OK);
+    double x = 0;
+    EXPECT_EQ(view->get_XRotation(&x), S_OK);
+    EXPECT_EQ(x, 10.0);
+    IDispatch* parent = nullptr;
+    EXPECT_EQ(view->get_Parent(&parent), S_OK);
+    ASSERT_NE(parent, nullptr);
+    parent->Release();
+    view->Release();
+    view = nullptr;
+}
+
 TEST_F(ViewInContainer, NamedFormRecordsOnlyTheViewObjectsThatChanged)
 {
     EXPECT_TRUE(NamedForm().empty()) << "a fresh control logs nothing for the view objects";
