@@ -1,0 +1,180 @@
+#include "objects/dataarrays.h"
+
+#include <windows.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <utility>
+
+namespace {
+
+void* ZeroAlloc(size_t bytes) { return calloc(1, bytes); }
+
+/* A spacing array of `count` elements: the first `keep` from `old`, the
+ * rest `fill`. */
+bool MakeSpacings(COrvDoubles& out, size_t count, const COrvDoubles& old, double fill)
+{
+    if (count == 0) {
+        out.Free();
+        return true;
+    }
+    if (!out.Allocate(count))
+        return false;
+    size_t keep = old.size() < count ? old.size() : count;
+    for (size_t i = 0; i < count; ++i)
+        out[i] = i < keep ? old[i] : fill;
+    return true;
+}
+
+/* The spacings a direction of `count` nodes gets in `layout`. */
+bool ResizeSpacings(COrvDoubles& out, const COrvDoubles& old, long count, int layout)
+{
+    if (layout == 1) {
+        /* The one step, kept; 0.0 when none was set. */
+        COrvDoubles none;
+        return MakeSpacings(out, 1, old.empty() ? none : old, 0.0);
+    }
+    size_t n = count > 1 ? (size_t)(count - 1) : 0;
+    return MakeSpacings(out, n, old, old.empty() ? 1.0 : old.back());
+}
+
+bool FirstCopies(COrvDoubles& out, const COrvDoubles& old, long count, int layout)
+{
+    double first = old.empty() ? 0.0 : old[0];
+    size_t n = layout == 1 ? 1 : (count > 1 ? (size_t)(count - 1) : 0);
+    if (n == 0) {
+        out.Free();
+        return true;
+    }
+    if (!out.Allocate(n))
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = first;
+    return true;
+}
+
+}  // namespace
+
+void* (*orv_data_alloc)(size_t bytes) = &ZeroAlloc;
+
+/* ---- block ---- */
+
+COrvDoubles& COrvDoubles::operator=(COrvDoubles&& other) noexcept
+{
+    if (this != &other) {
+        Free();
+        m_data = other.m_data;
+        m_size = other.m_size;
+        other.m_data = nullptr;
+        other.m_size = 0;
+    }
+    return *this;
+}
+
+bool COrvDoubles::Allocate(size_t count)
+{
+    Free();
+    if (count == 0)
+        return true;
+    if (count > SIZE_MAX / sizeof(double))
+        return false;
+    auto* block = static_cast<double*>(orv_data_alloc(count * sizeof(double)));
+    if (!block)
+        return false;
+    m_data = block;
+    m_size = count;
+    return true;
+}
+
+void COrvDoubles::Free()
+{
+    free(m_data);
+    m_data = nullptr;
+    m_size = 0;
+}
+
+void OrvDataArrays::Clear()
+{
+    rows = 0;
+    columns = 0;
+    hasSpacings = false;
+    values.Free();
+    rowSpacings.Free();
+    columnSpacings.Free();
+}
+
+/* ---- resizing ---- */
+
+bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int layout, double hole,
+                         OrvDataArrays& out)
+{
+    out.Clear();
+    OrvDataArrays next;
+    if (rows > 0 && columns > 0) {
+        if (!OrvGridFits(rows, columns, INT64_MAX) || !next.values.Allocate((size_t)rows * (size_t)columns))
+            return false;
+        next.rows = rows;
+        next.columns = columns;
+        bool keep = old.HasValues();
+        for (long r = 0; r < rows; ++r) {
+            for (long c = 0; c < columns; ++c)
+                next.Value(r, c) = keep && r < old.rows && c < old.columns ? old.Value(r, c) : hole;
+        }
+    }
+    if (!ResizeSpacings(next.rowSpacings, old.rowSpacings, rows, layout) ||
+        !ResizeSpacings(next.columnSpacings, old.columnSpacings, columns, layout))
+        return false;
+    next.rows = rows;
+    next.columns = columns;
+    next.hasSpacings = true;
+    out = std::move(next);
+    return true;
+}
+
+bool OrvRelayoutSpacings(const OrvDataArrays& old, int layout, COrvDoubles& rowsOut, COrvDoubles& columnsOut)
+{
+    COrvDoubles r, c;
+    if (!FirstCopies(r, old.rowSpacings, old.rows, layout) || !FirstCopies(c, old.columnSpacings, old.columns, layout))
+        return false;
+    rowsOut = std::move(r);
+    columnsOut = std::move(c);
+    return true;
+}
+
+/* ---- memory limit ---- */
+
+int64_t OrvSystemDataMemoryLimit()
+{
+    MEMORYSTATUSEX status;
+    memset(&status, 0, sizeof status);
+    status.dwLength = sizeof status;
+    int64_t limit = 0;
+    if (GlobalMemoryStatusEx(&status)) {
+        uint64_t total = status.ullTotalPhys;
+        uint64_t room = status.ullAvailVirtual;
+        uint64_t smaller = total < room ? total : room;
+        limit = smaller > (uint64_t)INT64_MAX ? INT64_MAX : (int64_t)smaller;
+    }
+    return limit < ORV_DATA_MEMORY_FLOOR ? ORV_DATA_MEMORY_FLOOR : limit;
+}
+
+bool OrvGridFits(long rows, long columns, int64_t limit)
+{
+    if (rows < 0 || columns < 0 || limit < 0)
+        return false;
+    uint64_t cells = (uint64_t)rows * (uint64_t)columns;
+    if (cells > (uint64_t)SIZE_MAX / sizeof(double))
+        return false;
+    return cells <= (uint64_t)limit / sizeof(double);
+}
+
+bool OrvDataFits(long rows, long columns, int layout, int64_t limit)
+{
+    if (!OrvGridFits(rows, columns, limit))
+        return false;
+    if (layout != 2)
+        return true;
+    uint64_t cells = (uint64_t)rows * (uint64_t)columns + (uint64_t)rows + (uint64_t)columns;
+    return cells <= (uint64_t)limit / sizeof(double);
+}
