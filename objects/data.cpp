@@ -76,21 +76,12 @@ void CData::SetHoleValue(double hole)
     Rebuild();
 }
 
-void CData::SetRowOrigin(double origin)
+void CData::SetOrigin(bool rows, double origin)
 {
     OrvRequireFinite(this, origin);
     if (m_layout == 3)
         return;
-    m_rowOrigin = origin;
-    Rebuild();
-}
-
-void CData::SetColumnOrigin(double origin)
-{
-    OrvRequireFinite(this, origin);
-    if (m_layout == 3)
-        return;
-    m_columnOrigin = origin;
+    (rows ? m_rowOrigin : m_columnOrigin) = origin;
     Rebuild();
 }
 
@@ -192,45 +183,26 @@ COrvDoubles& CData::IrregularSpacing(bool rows, long index)
     return spacings;
 }
 
-double CData::GetRowDelta(long row)
+double CData::GetDelta(bool rows, long index)
 {
-    if (m_layout == 1)
-        return m_arrays.rowSpacings.empty() ? 0.0 : m_arrays.rowSpacings[0];
+    if (m_layout == 1) {
+        const COrvDoubles& step = rows ? m_arrays.rowSpacings : m_arrays.columnSpacings;
+        return step.empty() ? 0.0 : step[0];
+    }
     if (m_layout == 2)
-        return IrregularSpacing(true, row)[(size_t)row - 1];
+        return IrregularSpacing(rows, index)[(size_t)index - 1];
     return m_hole;
 }
 
-double CData::GetColumnDelta(long column)
-{
-    if (m_layout == 1)
-        return m_arrays.columnSpacings.empty() ? 0.0 : m_arrays.columnSpacings[0];
-    if (m_layout == 2)
-        return IrregularSpacing(false, column)[(size_t)column - 1];
-    return m_hole;
-}
-
-void CData::SetRowDelta(long row, double delta)
+void CData::SetDelta(bool rows, long index, double delta)
 {
     if (m_layout == 3)
         return;
     OrvRequireFinite(this, delta);
     if (m_layout == 1)
-        RegularSpacings(true)[0] = delta;
+        RegularSpacings(rows)[0] = delta;
     else
-        IrregularSpacing(true, row)[(size_t)row - 1] = delta;
-    Rebuild();
-}
-
-void CData::SetColumnDelta(long column, double delta)
-{
-    if (m_layout == 3)
-        return;
-    OrvRequireFinite(this, delta);
-    if (m_layout == 1)
-        RegularSpacings(false)[0] = delta;
-    else
-        IrregularSpacing(false, column)[(size_t)column - 1] = delta;
+        IrregularSpacing(rows, index)[(size_t)index - 1] = delta;
     Rebuild();
 }
 

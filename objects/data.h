@@ -108,15 +108,15 @@ public:
     void SetColumnCount(long columns);
     double GetRowOrigin() const { return m_rowOrigin; }
     double GetColumnOrigin() const { return m_columnOrigin; }
-    void SetRowOrigin(double origin);
-    void SetColumnOrigin(double origin);
+    void SetRowOrigin(double origin) { SetOrigin(true, origin); }
+    void SetColumnOrigin(double origin) { SetOrigin(false, origin); }
     /* A regular grid's one step whatever the index; an irregular grid's
      * distance from row `row` to the next (1 to RowCount - 1); point
      * data: the hole value (and a write does nothing). */
-    double GetRowDelta(long row);
-    void SetRowDelta(long row, double delta);
-    double GetColumnDelta(long column);
-    void SetColumnDelta(long column, double delta);
+    double GetRowDelta(long row) { return GetDelta(true, row); }
+    void SetRowDelta(long row, double delta) { SetDelta(true, row, delta); }
+    double GetColumnDelta(long column) { return GetDelta(false, column); }
+    void SetColumnDelta(long column, double delta) { SetDelta(false, column, delta); }
     /* The value at a 1-based row and column of a grid. */
     double GetDataValue(long row, long column);
     void SetDataValue(long row, long column, double value);
@@ -219,6 +219,9 @@ private:
     /* Attaches `made` (owned from now on) and frees the old set. */
     void Attach(Orv3dData* made);
     void NotifyParent();
+    void SetOrigin(bool rows, double origin);
+    double GetDelta(bool rows, long index);
+    void SetDelta(bool rows, long index, double delta);
     /* Resizes the grid arrays to rows x columns and stores the counts. */
     void Resize(long rows, long columns);
     /* Detaches and releases the series from position `keep` on. */

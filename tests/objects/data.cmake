@@ -19,3 +19,16 @@ if(TARGET jqplexa8)
   set_tests_properties(objects.ScriptClient.data_client.vbs PROPERTIES FIXTURES_REQUIRED plexa_registered TIMEOUT 120
     PASS_REGULAR_EXPRESSION "client: all passed" FAIL_REGULAR_EXPRESSION "FAIL")
 endif()
+
+# The sample surface painted into a picture.
+add_executable(test_data_picture picture/data_picture_test.cpp ${CMAKE_SOURCE_DIR}/tests/support/image_compare.cpp
+  ${ORV3D_PLEXA_TLB_RC} ${ORV3D_CONTROL_RESOURCES} ${ORV3D_CLASSLIB_RESOURCES})
+set_target_properties(test_data_picture PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+target_include_directories(test_data_picture PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+target_compile_definitions(test_data_picture PRIVATE PLEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(test_data_picture PRIVATE orv3d_objects plexa_png plexa_z gtest gtest_main)
+gtest_discover_tests(test_data_picture
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  DISCOVERY_MODE PRE_TEST
+  DISCOVERY_TIMEOUT 60
+  PROPERTIES TIMEOUT 120)

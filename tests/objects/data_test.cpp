@@ -191,6 +191,19 @@ TEST_F(DataObject, EditsKeepWhatTheyShouldAndTheEngineSetFollows)
               EXPECT_EQ(EngineValues(s), (std::vector<double>{ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
               EXPECT_EQ(s->irgrid.xgrid[4], 2.0);
           } },
+        { "one row switched to irregular has no row spacing",
+          [](CData* d) {
+              FillGrid(d, 1, 3);
+              d->SetRowDelta(1, 0.5);
+              d->SetColumnDelta(1, 2.0);
+          },
+          [](CData* d) { d->ChangeLayout(2); },
+          [](CData* d, const Orv3dData* s) {
+              EXPECT_EQ(ErrorFrom([&] { d->GetRowDelta(1); }), 7);
+              EXPECT_EQ(d->GetColumnDelta(2), 2.0);
+              EXPECT_EQ(std::vector<double>(s->irgrid.ygrid, s->irgrid.ygrid + 3), (std::vector<double>{ 0, 2, 4 }));
+              EXPECT_EQ(EngineValues(s), (std::vector<double>{ 1, 2, 3 }));
+          } },
         { "irregular back to regular keeps the first spacing", irregular4, [](CData* d) { d->ChangeLayout(1); },
           [](CData* d, const Orv3dData* s) {
               ASSERT_EQ(s->type, ORV3D_DATA_GRID);
