@@ -483,3 +483,50 @@ TEST_F(DataObject, AnEngineSetReadsBackIntoTheFields)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataObject, AttachedSetQueriesFollowTheOwnersResource)
+{
+    DataRef detached;
+    EXPECT_FALSE(detached->CanReplaceAttachedData());
+    EXPECT_FALSE(detached->IsAttachedDataCurrent());
+    EXPECT_EQ(detached->GetCurrentEngineData(), nullptr);
+
+    CData* d = Bind();
+    EXPECT_TRUE(d->CanReplaceAttachedData()) << "nothing shown yet";
+    FillGrid(d, 2, 2);
+    EXPECT_TRUE(d->IsAttachedDataCurrent());
+    EXPECT_TRUE(d->CanReplaceAttachedData());
+
+    /* Someone else's set on the resource. */
+    Orv3dData* other = Orv3dMakeGridData(1, 1, 0.0, 1.0, 1.0, 0.0, 0.0, 1);
+    Orv3dSetValues(chart(), SURFACE_DATA, other, 0);
+    EXPECT_EQ(d->GetCurrentEngineData(), other);
+    EXPECT_FALSE(d->IsAttachedDataCurrent());
+    EXPECT_FALSE(d->CanReplaceAttachedData());
+    d->ApplyToChart();
+    EXPECT_TRUE(d->IsAttachedDataCurrent());
+    Orv3dFreeData(other, 1);
+
+    /* An engine operation changed the set in place. */
+    d->GetOwnEngineData()->grid.values[1][0] = 42.0;
+    d->ReadBackValues();
+    EXPECT_EQ(d->GetDataValue(2, 1), 42.0);
+}
+
+TEST_F(DataObject, SeriesCountsBeyondTheMemoryLimitAreRefused)
+{
+    CData* d = Bind();
+    d->ChangeLayout(3);
+    d->SetMemoryLimit(1000);
+    Raised r = RaisedBy([&] { d->SetNumSeries(1000); });
+    EXPECT_EQ(r.status, E_OUTOFMEMORY);
+    EXPECT_EQ(d->GetNumSeries(), 0);
+    d->SetSeriesCount(2, TRUE);
+    EXPECT_EQ(d->GetNumSeries(), 2);
+    EXPECT_EQ(d->GetPointSeriesAt(1)->GetItemAt(0)->GetX(), H) << "filled with one point at the hole value";
+    EXPECT_EQ(Shown()->point.series[1].npoints, 1);
+}
+
+}  // namespace
