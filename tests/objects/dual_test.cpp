@@ -66,6 +66,27 @@ TEST_F(Dual, InvokeReportsTheSameErrorAsAnException)
     SysFreeString(info.bstrHelpFile);
 }
 
+TEST_F(Dual, WritingParentIsTheLayersReadOnlyError)
+{
+    VARIANT arg;
+    VariantInit(&arg);
+    V_VT(&arg) = VT_DISPATCH;
+    V_DISPATCH(&arg) = nullptr;
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params = { &arg, &put, 1, 1 };
+    for (CCmdTarget* object : { (CCmdTarget*)&area->View3D(), (CCmdTarget*)&area->Viewport() }) {
+        EXCEPINFO info = {};
+        HRESULT hr = object->GetIDispatch(false)->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, &info,
+                                                          nullptr);
+        EXPECT_EQ(hr, DISP_E_EXCEPTION);
+        ASSERT_TRUE(info.bstrDescription);
+        EXPECT_EQ(std::wstring(info.bstrDescription), L"Unable to write read-only property.");
+        SysFreeString(info.bstrDescription);
+        SysFreeString(info.bstrSource);
+        SysFreeString(info.bstrHelpFile);
+    }
+}
+
 TEST_F(Dual, BooleansGoOutAsVariantTrueAndReachTheSetterAsOneOrZero)
 {
     IViewport_Dual* port = Query<IViewport_Dual>(area->Viewport(), IID_IViewport_Dual);
