@@ -593,3 +593,102 @@ TEST_F(PageTest, SwatchPaintsThePageColour)
 }
 
 }  // namespace
+
+namespace {
+
+// A page with a tree (the tree dialog), for the base's tree operations.
+class TreePage : public COrvOlePropertyPage {
+public:
+    TreePage() : COrvOlePropertyPage(IDD_TREE_PAGE, IDS_TEST_PAGE_CAPTION) {}
+    COrvTree ownTree;
+    HRESULT GetPageClassID(CLSID* clsid) override
+    {
+        *clsid = CLSID_NULL;
+        return S_OK;
+    }
+    void AttachTabs() override
+    {
+        ownTree.SubclassDlgItem(300, GetSafeHwnd());
+        m_tree = &ownTree;
+    }
+    void BindObjects() override {}
+    void BuildTabs() override
+    {
+        ownTree.DeleteAllItems();
+        const struct { const wchar_t* text; int level; } items[] = {
+            {L"Axes", 0}, {L"X", 1}, {L"Y", 1}, {L"Z", 1}, {L"Labels", 0}};
+        for (const auto& it : items)
+            ownTree.SetItemLevel(ownTree.AddItem(it.text), it.level);
+    }
+};
+
+class TreePageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(OrvRegisterPageControls(GetModuleHandleW(nullptr))); }
+    void SetUp() override
+    {
+        page_ = new TreePage;
+        RECT r = {8, 8, 408, 258};
+        ASSERT_TRUE(page_->CreatePageWindow(frame_.hwnd, r));
+        ShowWindow(page_->GetSafeHwnd(), SW_SHOW);
+        pump(1);
+    }
+    void TearDown() override { page_->InternalRelease(); }
+    ParentWindow frame_{440, 300};
+    TreePage* page_ = nullptr;
+};
+
+TEST_F(TreePageTest, SelectFirstChildThenSiblings)
+{
+    COrvTree& t = page_->ownTree;
+    EXPECT_EQ(0, page_->SelectTreeFirstChild(-1));  // negative: the first item
+    EXPECT_EQ(0, t.GetCurrentItem());
+    EXPECT_EQ(1, page_->SelectTreeFirstChild(0));
+    EXPECT_EQ(1, t.GetCurrentItem());
+    EXPECT_EQ(-1, page_->SelectTreeFirstChild(1));  // X has no child: nothing done
+    EXPECT_EQ(1, t.GetCurrentItem());
+    EXPECT_EQ(2, page_->SelectTreeSibling(1, 0));   // next sibling
+    EXPECT_EQ(2, page_->SelectTreeSibling(3, 0));   // the last: previous sibling
+    EXPECT_EQ(0, page_->SelectTreeSibling(4, 0));   // "Labels": next is none, previous is Axes
+    std::wstring text;
+    EXPECT_TRUE(page_->GetTreeItemText(4, &text));
+    EXPECT_EQ(L"Labels", text);
+    page_->SetTreeItemData(4, 77);
+    DWORD d = 0;
+    EXPECT_TRUE(page_->GetTreeItemData(4, &d));
+    EXPECT_EQ(77u, d);
+    page_->ExpandTreeItem(0, true);
+    EXPECT_TRUE(t.IsExpanded(0));
+    save_window_png(frame_.hwnd, "page_tree.png");
+}
+
+// A dialog the scripted runner answers.
+class ScriptedDialog : public COrvPageDialog {
+public:
+    INT_PTR DoModal(HWND) override { return IDCANCEL; }  // never run: the seam answers
+    int value = 0;
+};
+
+TEST_F(TreePageTest, ModalDialogsKeepTheFocus)
+{
+    static int runs;
+    runs = 0;
+    OrvPageSeams s = {};
+    s.doModal = [](COrvPageDialog* d, HWND owner) -> INT_PTR {
+        runs++;
+        static_cast<ScriptedDialog*>(d)->value = 42;  // the script fills a field
+        SetFocus(owner);                              // a dialog takes the focus away
+        return IDOK;
+    };
+    OrvPageSeams old = OrvSetPageSeams(s);
+    SetFocus(page_->ownTree.GetTreeView());
+    ASSERT_EQ(300, page_->GetFocusControlId());  // the inner window answers for its control
+    ScriptedDialog dialog;
+    EXPECT_EQ(IDOK, page_->DoModalDialog(&dialog));
+    EXPECT_EQ(1, runs);
+    EXPECT_EQ(42, dialog.value);
+    EXPECT_EQ(page_->ownTree.GetTreeView(), GetFocus());  // back where it was
+    OrvSetPageSeams(old);
+}
+
+}  // namespace
