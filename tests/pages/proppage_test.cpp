@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <ocidl.h>
+#include <olectl.h>
 #include <htmlhelp.h>
 
 #include <string>
@@ -689,6 +690,118 @@ TEST_F(TreePageTest, ModalDialogsKeepTheFocus)
     EXPECT_EQ(42, dialog.value);
     EXPECT_EQ(page_->ownTree.GetTreeView(), GetFocus());  // back where it was
     OrvSetPageSeams(old);
+}
+
+}  // namespace
+
+namespace {
+
+// The system's own property frame (Wine's OleCreatePropertyFrame) shows the
+// page: a helper thread opens the modal frame, this thread finds it, looks
+// at it and presses OK.
+struct FrameRun {
+    FakeControl* control;
+    HRESULT hr = E_PENDING;
+};
+
+// The page dialog: the parent of the first tab control found.
+BOOL CALLBACK FindPage(HWND w, LPARAM out)
+{
+    wchar_t cls[64];
+    GetClassNameW(w, cls, 64);
+    if (wcscmp(cls, ORV_TAB_CONTROL_CLASS) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(out) = GetParent(w);
+    return FALSE;
+}
+
+// The frame: the helper thread's visible dialog window.
+BOOL CALLBACK FindDialog(HWND w, LPARAM out)
+{
+    wchar_t cls[64];
+    GetClassNameW(w, cls, 64);
+    if (wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(w))
+        return TRUE;
+    *reinterpret_cast<HWND*>(out) = w;
+    return FALSE;
+}
+
+DWORD WINAPI RunFrame(void* arg)
+{
+    FrameRun* run = static_cast<FrameRun*>(arg);
+    OleInitialize(nullptr);
+    DWORD cookie = 0;
+    HRESULT hr = CoRegisterClassObject(CLSID_TestPage, static_cast<IClassFactory*>(&g_testPageFactory),
+                                       CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    if (SUCCEEDED(hr)) {
+        IUnknown* objs[] = {static_cast<IOrvPageControl*>(run->control)};
+        CLSID pages[] = {CLSID_TestPage};
+        hr = OleCreatePropertyFrame(nullptr, 100, 100, L"Test frame", 1, objs, 1, pages, 0x0409, 0, nullptr);
+        CoRevokeClassObject(cookie);
+    }
+    run->hr = hr;
+    OleUninitialize();
+    return 0;
+}
+
+TEST(SystemFrame, ShowsThePageAndClosesWithOk)
+{
+    ASSERT_TRUE(OrvRegisterPageControls(GetModuleHandleW(nullptr)));
+    FakeControl control;
+    control.frame = POINT{-20, 30};
+    FrameRun run{&control};
+    DWORD threadId = 0;
+    HANDLE thread = CreateThread(nullptr, 0, RunFrame, &run, 0, &threadId);
+    ASSERT_NE(nullptr, thread);
+    HWND frame = nullptr;
+    for (int i = 0; i < 200 && !frame; i++) {
+        Sleep(50);
+        EnumThreadWindows(threadId, FindDialog, (LPARAM)&frame);
+    }
+    if (!frame) {
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+        FAIL() << "no frame; the frame returned " << std::hex << run.hr;
+    }
+    Sleep(300);
+    // The page's dialog is inside the frame, with its tab control.
+    HWND page = nullptr;
+    for (int i = 0; i < 40 && !page; i++) {
+        EnumChildWindows(frame, FindPage, (LPARAM)&page);
+        if (!page)
+            Sleep(50);
+    }
+    EXPECT_NE(nullptr, page);
+    // The first page moved the frame to the remembered place, clamped.
+    RECT fr;
+    GetWindowRect(frame, &fr);
+    EXPECT_EQ(0, fr.left);
+    EXPECT_EQ(30, fr.top);
+    save_window_png(frame, "system_frame.png");
+    // A click on the second tab switches the page's groups inside the frame.
+    if (page) {
+        HWND outer = FindWindowExW(page, nullptr, ORV_TAB_CONTROL_CLASS, nullptr);
+        HWND inner = outer ? GetWindow(outer, GW_CHILD) : nullptr;
+        ASSERT_NE(nullptr, inner);
+        RECT tr;
+        ASSERT_TRUE(SendMessageW(inner, TCM_GETITEMRECT, 1, (LPARAM)&tr));
+        LPARAM at = MAKELPARAM((tr.left + tr.right) / 2, (tr.top + tr.bottom) / 2);
+        SendMessageW(inner, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(inner, WM_LBUTTONUP, 0, at);
+        EXPECT_EQ(1, TestPage::last->GetCurrentTab());
+        wchar_t label[32] = L"";
+        GetWindowTextW(GetDlgItem(page, 151), label, 32);
+        EXPECT_STREQ(L"!Width:", label);
+        save_window_png(frame, "system_frame_border.png");
+    }
+    PostMessageW(frame, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 20000));
+    CloseHandle(thread);
+    EXPECT_EQ(S_OK, run.hr);
+    // Closing the last page unregistered it and stored the frame's place.
+    EXPECT_TRUE(control.pages.empty());
+    EXPECT_EQ((std::vector<std::string>{"frame 0,30", "register", "unregister", "apply", "frame 0,30"}),
+              control.log);
 }
 
 }  // namespace
