@@ -74,7 +74,14 @@ public:
         log.push_back("frame " + std::to_string(p.x) + "," + std::to_string(p.y));
     }
     bool IsBatched() override { return batched; }
-    void SetPendingChange(bool pending) override { log.push_back(pending ? "pending 1" : "pending 0"); }
+    // As the control does: the first open page's modified flag makes the
+    // frame's Apply active.
+    void SetPendingChange(bool pending) override
+    {
+        log.push_back(pending ? "pending 1" : "pending 0");
+        if (pending && !pages.empty())
+            pages[0]->SetModifiedFlag(true);
+    }
     void ApplyPendingChanges() override { log.push_back("apply"); }
     void NotifyAllPropertiesChanged() override { log.push_back("all changed"); }
     bool AmbientUserMode() override { return userMode; }

@@ -389,12 +389,17 @@ TEST_F(PageTest, TypingMarksTheControlsPagesModified)
     GiveControl(static_cast<IOrvPageControl*>(&control_));
     Activate();
     site_.statusChanges.clear();
-    Type(153, L"4");
-    EXPECT_EQ(1, control_.Count("pending 1"));
-    EXPECT_TRUE(site_.statusChanges.empty());  // the layer's own tracking ignores 146..552
-    Type(600, L"4");                           // outside the page's range
-    EXPECT_EQ(1, control_.Count("pending 1"));
+    Type(600, L"4");  // outside the page's range: the layer's own tracking
+    EXPECT_EQ(0, control_.Count("pending 1"));
     EXPECT_EQ(1u, site_.statusChanges.size());
+    page_->Apply();
+    control_.batched = false;
+    Type(153, L"4");  // inside: the layer ignores it, the control is told
+    EXPECT_EQ(1, control_.Count("pending 1"));
+    EXPECT_EQ(2u, site_.statusChanges.size());  // through the control's first page
+    SetWindowTextW(Item(153), L"5");            // the page's own filling: not modified
+    SendMessageW(impl_->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(153, EN_CHANGE), (LPARAM)Item(153));
+    EXPECT_EQ(1, control_.Count("pending 1"));
 }
 
 TEST_F(PageTest, ApplyOnlyTellsTheContainerOnceSomethingWasCommitted)
@@ -715,6 +720,18 @@ BOOL CALLBACK FindPage(HWND w, LPARAM out)
     return FALSE;
 }
 
+// The frame's Apply button.
+BOOL CALLBACK FindApply(HWND w, LPARAM out)
+{
+    wchar_t cls[32], text[32];
+    GetClassNameW(w, cls, 32);
+    GetWindowTextW(w, text, 32);
+    if (_wcsicmp(cls, L"Button") != 0 || wcscmp(text, L"&Apply") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(out) = w;
+    return FALSE;
+}
+
 // The frame: the helper thread's visible dialog window.
 BOOL CALLBACK FindDialog(HWND w, LPARAM out)
 {
@@ -793,6 +810,20 @@ TEST(SystemFrame, ShowsThePageAndClosesWithOk)
         GetWindowTextW(GetDlgItem(page, 151), label, 32);
         EXPECT_STREQ(L"!Width:", label);
         save_window_png(frame, "system_frame_border.png");
+        // Typing and leaving the width edit commits it and tells the page
+        // site the page is dirty.  Wine's frame ignores that status (its
+        // Apply stays disabled) and never calls Apply, not even on OK.
+        HWND edit = GetDlgItem(page, 153);
+        SetWindowTextW(edit, L"33");
+        SendMessageW(edit, EM_SETMODIFY, TRUE, 0);
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(153, EN_CHANGE), (LPARAM)edit);
+        SendMessageW(page, WM_COMMAND, MAKEWPARAM(153, EN_KILLFOCUS), (LPARAM)edit);
+        EXPECT_EQ(33, TestPage::last->width);
+        HWND apply = nullptr;
+        EnumChildWindows(frame, FindApply, (LPARAM)&apply);
+        ASSERT_NE(nullptr, apply);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        EXPECT_EQ(0, control.Count("all changed"));
     }
     PostMessageW(frame, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 20000));
@@ -800,7 +831,7 @@ TEST(SystemFrame, ShowsThePageAndClosesWithOk)
     EXPECT_EQ(S_OK, run.hr);
     // Closing the last page unregistered it and stored the frame's place.
     EXPECT_TRUE(control.pages.empty());
-    EXPECT_EQ((std::vector<std::string>{"frame 0,30", "register", "unregister", "apply", "frame 0,30"}),
+    EXPECT_EQ((std::vector<std::string>{"frame 0,30", "register", "pending 1", "unregister", "apply", "frame 0,30"}),
               control.log);
 }
 
