@@ -19,7 +19,7 @@ protected:
         return CreateWindowExW(0, cls, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y, w, h, parent_.hwnd,
                                (HMENU)(INT_PTR)id, GetModuleHandleW(nullptr), nullptr);
     }
-    ParentWindow parent_;
+    ParentWindow& parent_ = fresh_parent();
 };
 
 TEST_F(KitTest, RegistrationIsRepeatableAndUndone)

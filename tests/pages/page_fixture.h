@@ -77,6 +77,33 @@ private:
     static UINT tv_action(LPARAM lp) { return reinterpret_cast<const NMTREEVIEWW*>(lp)->action; }
 };
 
+// One visible parent for all the tests of the program: showing and
+// destroying top-level windows is slow under a display without a window
+// manager.  Each test starts it afresh (state, place, no children).
+inline ParentWindow& shared_parent()
+{
+    static ParentWindow* parent = new ParentWindow(520, 320);
+    return *parent;
+}
+
+inline BOOL CALLBACK destroy_child(HWND w, LPARAM parent)
+{
+    if (GetParent(w) == (HWND)parent)
+        DestroyWindow(w);
+    return TRUE;
+}
+
+inline ParentWindow& fresh_parent(int x = 40, int y = 40)
+{
+    ParentWindow& p = shared_parent();
+    EnumChildWindows(p.hwnd, destroy_child, (LPARAM)p.hwnd);
+    p.seen.clear();
+    p.refuse_collapse = false;
+    SetWindowPos(p.hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetForegroundWindow(p.hwnd);
+    return p;
+}
+
 inline int count_seen(const std::vector<Notification>& seen, UINT message, int code)
 {
     int n = 0;

@@ -197,7 +197,7 @@ protected:
         click(GetWindow(impl_->ownTabs.GetSafeHwnd(), GW_CHILD), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
 
-    ParentWindow frame_{520, 300};
+    ParentWindow& frame_ = fresh_parent();
     RecordingSite site_;
     FakeControl control_;
     SeamRecorder seams_;
@@ -640,7 +640,7 @@ protected:
         pump(1);
     }
     void TearDown() override { page_->InternalRelease(); }
-    ParentWindow frame_{440, 300};
+    ParentWindow& frame_ = fresh_parent();
     TreePage* page_ = nullptr;
 };
 
