@@ -2,8 +2,8 @@
 //
 //   cscript //nologo chart_demo.js OUTPUT_FOLDER
 //
-// Creates the control by its ProgID, sets up how the chart is drawn, and
-// saves the chart as OUTPUT_FOLDER\chart_demo_js.png and .jpg; it also asks
+// Creates the control by its ProgID, sets up how the chart is drawn and its
+// view, and saves the chart as OUTPUT_FOLDER\chart_demo_js.png and .jpg; it also asks
 // for the PNG as bytes and checks their signature.  Prints "chart demo:
 // done" and exits 0 when everything was written.
 var args = WScript.Arguments;
@@ -25,7 +25,13 @@ chart.IsDoubleBuffered = true;
 chart.UseTrueType = true;
 chart.FontRotation = 2;         // tq3dFontRotation3D
 chart.PreviewMethod = 100;      // tq3dPreviewFull: drags show the whole chart
+// The view: the plot cube turned and the chart a little larger.
+var view = chart.ChartArea.View3D;
+view.XRotation = 60;
+view.ZRotation = 30;
+chart.ChartArea.Viewport.ScaleFactor = 1.25;
 chart.IsBatched = false;
+check(chart.ChartArea.View3D.XRotation == 60, "the view keeps its rotation");
 
 var png = out + "\\chart_demo_js.png";
 var jpg = out + "\\chart_demo_js.jpg";

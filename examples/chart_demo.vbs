@@ -2,8 +2,8 @@
 '
 '   cscript //nologo chart_demo.vbs OUTPUT_FOLDER
 '
-' Creates the control by its ProgID, sets up how the chart is drawn, and
-' saves the chart as OUTPUT_FOLDER\chart_demo_vbs.png and .jpg; the PNG also
+' Creates the control by its ProgID, sets up how the chart is drawn and its
+' view, and saves the chart as OUTPUT_FOLDER\chart_demo_vbs.png and .jpg; the PNG also
 ' comes as a byte array.  Prints "chart demo: done" and exits 0 when
 ' everything was written.
 Option Explicit
@@ -31,7 +31,13 @@ chart.IsBatched = True
 chart.IsDoubleBuffered = True
 chart.UseTrueType = False
 chart.FontRotation = 1          ' tq3dFontRotation2D
+' The view: seen from higher up, turned the other way.
+With chart.ChartArea.View3D
+    .XRotation = 30
+    .ZRotation = 300
+End With
 chart.IsBatched = False
+Check chart.ChartArea.View3D.ZRotation = 300, "the view keeps its rotation"
 
 Dim png, jpg
 png = out & "\chart_demo_vbs.png"
