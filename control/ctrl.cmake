@@ -20,4 +20,4 @@ set(ORV3D_CTRL_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_notify.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_frame.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_output.cpp)
-set(ORV3D_CTRL_LIBS orv3d_objects orv3d_ctrlparts orv3d_ctrlnotify orv3d_autobase)
+set(ORV3D_CTRL_LIBS orv3d_objects orv3d_ctrlparts orv3d_ctrlnotify orv3d_pages orv3d_autobase)

@@ -55,7 +55,8 @@ class COrvWriterContext;
 #define ORV_MIN_INITIAL_SIZE 200
 
 /* Marks an open property page modified, so that its frame's Apply becomes
- * possible; the property page module installs how.  Returns the previous. */
+ * possible (by default the page's modified flag); tests replace it.
+ * Returns the previous one. */
 typedef void (*OrvPageModifiedHook)(COrvOlePropertyPage* page);
 OrvPageModifiedHook OrvSetPageModifiedHook(OrvPageModifiedHook hook);
 
@@ -253,6 +254,7 @@ public:
     class XPersistHistory;
     class XNamedPersist;
     class XViewObject;
+    class XPageControl;
     struct CtrlParts;
 
 private:

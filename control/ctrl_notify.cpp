@@ -5,6 +5,8 @@
 #include "control/notices.h"
 #include "control/pending.h"
 
+#include "pages/orvproppage.h"
+
 #include "palette.h"
 
 namespace {
@@ -28,7 +30,10 @@ private:
     COrv3dCtrl* m_control;
 };
 
-OrvPageModifiedHook g_pageModified = nullptr;
+/* An open page marked modified tells its frame that Apply is possible. */
+void MarkModified(COrvOlePropertyPage* page) { page->SetModifiedFlag(true); }
+
+OrvPageModifiedHook g_pageModified = MarkModified;
 
 void PendingHost::MarkFirstPageModified()
 {

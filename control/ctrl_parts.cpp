@@ -40,6 +40,7 @@ HRESULT ControlClassId(CLSID* clsid)
     ORV_CTRL_PART(IID_IPlexa_Dual, dual)                    \
     ORV_CTRL_PART(kIID_IPersistHistory, history)             \
     ORV_CTRL_PART(IID_IPersistNamedValues, named)           \
+    ORV_CTRL_PART(IID_IOrvPageControl, pageControl)         \
     ORV_DISPATCH_INTERFACE(DIID__DPlexa)
 
 const OrvInterfaceMap* COrv3dCtrl::ThisInterfaceMap()

@@ -7,6 +7,7 @@
 #include <perhist.h>
 
 #include "control/ctrl.h"
+#include "control/ctrl_pagepart.h"
 
 class COrv3dCtrl::XDual : public COrvDualPart<IPlexa_Dual> {
     ORV_DUAL_OWNER(XDual, IPlexa_Dual, COrv3dCtrl)
@@ -121,7 +122,7 @@ private:
 
 struct COrv3dCtrl::CtrlParts {
     explicit CtrlParts(COrv3dCtrl* c)
-        : errorInfo(c), dual(c), safety(c, &c->m_safety), history(c), named(c), view(c)
+        : errorInfo(c), dual(c), safety(c, &c->m_safety), history(c), named(c), view(c), pageControl(c)
     {
     }
     COrvSupportErrorInfoPart errorInfo;
@@ -130,6 +131,7 @@ struct COrv3dCtrl::CtrlParts {
     XPersistHistory history;
     XNamedPersist named;
     XViewObject view;
+    XPageControl pageControl;
 };
 
 #endif

@@ -161,4 +161,27 @@ TEST_F(DragTest, ChangedRotationIsTheOneApplied)
     EXPECT_EQ(10.0, ChartDouble(XROTATION));
 }
 
+TEST_F(DragTest, HandlerThatClosesTheControlEndsTheInteraction)
+{
+    // The host takes the control out of its window from inside ModifyStart:
+    // the chart window is gone when the handler returns.
+    sink.onEvent = [this](DISPID id) {
+        if (id != ORV_EVENT_MODIFY_START)
+            return;
+        IOleInPlaceObject* inPlace = Query<IOleInPlaceObject>(IID_IOleInPlaceObject);
+        inPlace->InPlaceDeactivate();
+        inPlace->Release();
+    };
+    double x = ChartDouble(XROTATION);
+    Drag();
+    EXPECT_EQ(Ids({ORV_EVENT_MODIFY_START}), sink.Runs());
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(x, ChartDouble(XROTATION));
+    // The control still works: its pictures come from a hidden window.
+    sink.onEvent = nullptr;
+    VARIANT v = ctrl->SaveImageAsPngBytes(FALSE);
+    EXPECT_EQ(VT_ARRAY | VT_UI1, V_VT(&v));
+    VariantClear(&v);
+}
+
 }  // namespace
