@@ -99,7 +99,7 @@ bool COrv3dCtrl::OnGetColorSet(DVTARGETDEVICE*, HDC, LOGPALETTE** colors)
     if (!palette)
         return false;
     UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
-    if (count == 0 || count > 256)
+    if (count == 0 || count > 0xFFFF)
         return false;
     size_t size = sizeof(LOGPALETTE) + (count - 1) * sizeof(PALETTEENTRY);
     LOGPALETTE* set = static_cast<LOGPALETTE*>(CoTaskMemAlloc(size));
