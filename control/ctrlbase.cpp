@@ -57,6 +57,10 @@ void COrv3dCtrlBase::DetachAllObjects()
 {
     /* Each unbinding takes the object off the list. */
     while (COrvCmdTarget* object = m_boundHead) {
+        try {
+            object->BeforeDetach();
+        } catch (...) {
+        }
         object->Detach();
         if (m_boundHead == object)
             DetachObject(object);

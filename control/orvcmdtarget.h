@@ -190,6 +190,10 @@ public:
      * child bound with this object as parent (overrides call the base
      * first). */
     virtual void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind);
+    /* Called by the control just before it cuts the object off (its chart
+     * is still there): an object that can keep values of its own takes
+     * them now.  The base does nothing. */
+    virtual void BeforeDetach() {}
 
     /* ---- binding ---- */
 
