@@ -1,23 +1,38 @@
-/* CChartGroupCollection: the chart group collection, embedded by value in the
- * control.  It is bound with its owner kind; it exchanges and writes nothing of its own yet and is
- * always at its defaults.  Its destructor touches neither the chart nor a
- * text item (the control destroys the chart first). */
+/* CChartGroupCollection: the fixed collection of the chart's one chart
+ * group, embedded by value in the control.  It binds the group with owner
+ * kind 6 whatever kind it was given; it exchanges and writes nothing of its
+ * own yet and is always at its defaults.  Its destructor touches neither the
+ * chart nor a text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_CHARTGROUPS_H
 #define ORV_OBJECTS_CHARTGROUPS_H
 
-#include "objects/objectparts.h"
+#include "objects/chartgroup.h"
+#include "objects/collection.h"
 
-class CChartGroupCollection : public COrvCmdTarget {
+class CChartGroupCollection : public COrvFixedCollection {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CChartGroupCollection() = default;
+    CChartGroupCollection() { SetFixedItems({ &m_group }); }
     const IID* GetDispatchIID() const override { return &IID_IChartGroupCollection_Dual; }
     std::wstring GetElementName() override { return L"ChartGroupCollection"; }
+    void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
+    BOOL IsDefault() override { return TRUE; }
+
+    CChartGroup& Group() { return m_group; }
+
+    class XChartGroupCollection : public COrvDualPart<IChartGroupCollection_Dual> {
+        ORV_DUAL_OWNER(XChartGroupCollection, IChartGroupCollection_Dual, CChartGroupCollection)
+        ORV_DUAL_DECLARE_PARENT()
+        ORV_DUAL_DECLARE_GET(Count, long)
+        STDMETHODIMP get_Item(VARIANT index, IChartGroup_Dual** value) override;
+        STDMETHODIMP get__Item(VARIANT index, IChartGroup_Dual** value) override;
+        STDMETHODIMP get__NewEnum(IUnknown** value) override;
+    };
 
 private:
-    ORV_OBJECT_DUAL_PART(XChartGroupCollection, IChartGroupCollection_Dual)
-    XChartGroupCollection m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+    CChartGroup m_group;
+
+    ORV_OBJECT_PARTS(XChartGroupCollection)
 };
 
 #endif

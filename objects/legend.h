@@ -1,11 +1,13 @@
-/* CLegend: the legend, embedded by value in the
- * control.  It is bound with its owner kind; it exchanges and writes nothing of its own yet and is
+/* CLegend: the legend, embedded by value in the control.  It is bound with
+ * its owner kind and binds its label lines (owner index 17) and its title
+ * (owner index 16); it exchanges and writes nothing of its own yet and is
  * always at its defaults.  Its destructor touches neither the chart nor a
  * text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_LEGEND_H
 #define ORV_OBJECTS_LEGEND_H
 
-#include "objects/objectparts.h"
+#include "objects/dualmember.h"
+#include "objects/labelcollection.h"
 
 class CLegend : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
@@ -13,11 +15,24 @@ public:
     CLegend() = default;
     const IID* GetDispatchIID() const override { return &IID_ILegend_Dual; }
     std::wstring GetElementName() override { return L"Legend"; }
+    void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
+
+    CLabelCollection& Labels() { return m_labels; }
+    CLabel& Text() { return m_text; }
+    IDispatch* GetLabels() { return m_labels.GetIDispatch(true); }
+    IDispatch* GetText() { return m_text.GetIDispatch(true); }
+
+    class XLegend : public COrvDualPart<ILegend_Dual> {
+        ORV_DUAL_OWNER(XLegend, ILegend_Dual, CLegend)
+        ORV_DUAL_DECLARE_GET(Labels, ILabelCollection_Dual*)
+        ORV_DUAL_DECLARE_GET(Text, ILabel_Dual*)
+    };
 
 private:
-    ORV_OBJECT_DUAL_PART(XLegend, ILegend_Dual)
-    XLegend m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+    CLabelCollection m_labels;
+    CLabel m_text;
+
+    ORV_OBJECT_PARTS(XLegend)
 };
 
 #endif

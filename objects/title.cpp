@@ -1,7 +1,11 @@
 #include "objects/title.h"
 
-ORV_BEGIN_INTERFACE_MAP(CTitle, COrvCmdTarget)
-    ORV_INTERFACE_PART(IID_ITitle_Dual, m_xDual)
-    ORV_INTERFACE_PART(IID_ISupportErrorInfo, m_xErrorInfo)
-    ORV_DISPATCH_INTERFACE(DIID_ITitle)
-ORV_END_INTERFACE_MAP()
+void CTitle::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
+{
+    COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);
+    m_text.Init(control, control ? this : nullptr, chart, ownerKind, -1);
+}
+
+ORV_OBJECT_INTERFACE_MAP(CTitle, IID_ITitle_Dual, DIID_ITitle)
+
+ORV_DUAL_OBJECT_GET(CTitle::XTitle, IID_ITitle_Dual, Text, ILabel_Dual, IID_ILabel_Dual, GetText)

@@ -1,11 +1,13 @@
 /* CTitle: the header or the footer title, embedded by value in the
- * control.  It is bound with its owner kind; it exchanges and writes nothing of its own yet and is
+ * control.  It is bound with its owner kind and binds its text label with
+ * the same kind; it exchanges and writes nothing of its own yet and is
  * always at its defaults.  Its destructor touches neither the chart nor a
  * text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_TITLE_H
 #define ORV_OBJECTS_TITLE_H
 
-#include "objects/objectparts.h"
+#include "objects/dualmember.h"
+#include "objects/label.h"
 
 class CTitle : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
@@ -13,11 +15,20 @@ public:
     CTitle() = default;
     const IID* GetDispatchIID() const override { return &IID_ITitle_Dual; }
     std::wstring GetElementName() override { return L"Title"; }
+    void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
+
+    CLabel& Text() { return m_text; }
+    IDispatch* GetText() { return m_text.GetIDispatch(true); }
+
+    class XTitle : public COrvDualPart<ITitle_Dual> {
+        ORV_DUAL_OWNER(XTitle, ITitle_Dual, CTitle)
+        ORV_DUAL_DECLARE_GET(Text, ILabel_Dual*)
+    };
 
 private:
-    ORV_OBJECT_DUAL_PART(XTitle, ITitle_Dual)
-    XTitle m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+    CLabel m_text;
+
+    ORV_OBJECT_PARTS(XTitle)
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "classlib/pxcontexts.h"
 #include "control/namedwriter.h"
 #include "memory_bag.h"
+#include "objects/chartgroups.h"
 #include "objects/chartstylecollection.h"
 #include "objects_fixture.h"
 #include "recording_sink.h"
@@ -324,6 +325,37 @@ TEST_F(ChartStyleFixture, MissingSymbolValuesLoadTheSeriesDefaults)
         EXPECT_EQ(now.symbol_color, def.symbol_color) << i;
         EXPECT_EQ(now.symbol_size, def.symbol_size) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartGroupStyles, TheGroupBindsItsMembersAndKeepsTheStylesInStep)
+{
+    FakeControl control;
+    Orv3dData* points = Orv3dMakePointData(3, 2, 1e308, 1);
+    Orv3dSetValues(control.chart, SURFACE_DATA, points, 0);
+    {
+        CChartGroupCollection groups;
+        groups.InitChildren(&control, &control, control.chart, ORV_OWNER_CHART_GROUP);
+        CChartGroup& group = groups.Group();
+        EXPECT_EQ(groups.GetCount(), 1);
+        EXPECT_EQ(group.GetOwnerKind(), ORV_OWNER_CHART_GROUP);
+        EXPECT_EQ(group.Styles().GetCount(), 3);
+        EXPECT_EQ(group.RowLabels().GetOwnerIndex(), ORV_INDEX_ROW_LABELS);
+        EXPECT_EQ(group.ColumnLabels().GetOwnerIndex(), ORV_INDEX_COLUMN_LABELS);
+        EXPECT_TRUE(group.Elevation().GetIsMeshed());
+        group.Styles().Add(nullptr)->Release();
+        group.Styles().RemoveAll();
+        EXPECT_EQ(group.Styles().GetCount(), 3);
+        IDispatch* parent = group.Styles().StyleAt(0)->GetParent();
+        EXPECT_EQ(parent, group.Styles().GetIDispatch(false));
+        parent->Release();
+        groups.InitChildren(nullptr, nullptr, nullptr, -1);
+    }
+    Orv3dSetValues(control.chart, SURFACE_DATA, (void*)nullptr, 0);
+    Orv3dFreeData(points, 1);
 }
 
 }  // namespace
