@@ -4,14 +4,13 @@
 #include "control/errors.h"
 #include "control/namedwriter.h"
 #include "objects/batchguard.h"
+#include "objects/itemkey.h"
 
 long CLabelCollection::FindPosition(const VARIANT* key, bool* append)
 {
     *append = false;
-    const VARIANT* k = key;
-    if (k && V_VT(k) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(k))
-        k = V_VARIANTREF(k);
-    if (!k || V_VT(k) == VT_EMPTY || V_VT(k) == VT_ERROR) {
+    const VARIANT* k = OrvKeyValue(key);
+    if (OrvIsMissingKey(k)) {
         *append = true;
         return -1;
     }
@@ -26,7 +25,7 @@ long CLabelCollection::FindPosition(const VARIANT* key, bool* append)
         }
         return -1;
     }
-    if (V_VT(k) == VT_DISPATCH || V_VT(k) == VT_UNKNOWN) {
+    if (OrvIsObjectKey(k)) {
         int error = 0;
         return GetItemArg(k, &error, m_items);
     }

@@ -3,6 +3,7 @@
 // detached styles, RemoveAll with the test sync, persistence.
 #include "classlib/pxcontexts.h"
 #include "control/namedwriter.h"
+#include "keys.h"
 #include "memory_bag.h"
 #include "objects/chartgroups.h"
 #include "objects/chartstylecollection.h"
@@ -22,15 +23,6 @@ const Row kRows[8] = {
     { 0x507FFF, 2, 0xCD0000 },  { 0x228B22, 5, 0x0000FF }, { 0x00FF32, 6, 0x00A5FF }, { 0xE16941, 4, 0xFF00FF },
     { 0x8CB4D2, 3, 0x00FF00 },  { 0xFF00FF, 13, 0xCD0000 }, { 0x4F4F2F, 2, 0xFACE87 }, { 0xCD0000, 12, 0x00D7FF },
 };
-
-VARIANT Int(long n)
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I4;
-    V_I4(&v) = n;
-    return v;
-}
 
 bool SameStyle(const Orv3dSeriesStyle& a, const Orv3dSeriesStyle& b)
 {

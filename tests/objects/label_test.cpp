@@ -2,6 +2,7 @@
 // lists of a label collection, removed and orphaned labels, persistence.
 #include "classlib/pxcontexts.h"
 #include "control/namedwriter.h"
+#include "keys.h"
 #include "memory_bag.h"
 #include "objects/labelcollection.h"
 #include "objects/textlines.h"
@@ -30,26 +31,6 @@ void SetEngineLines(Orv3dGraph* chart, int id, const char* text)
     Orv3dSetValues(chart, id, lines, 0);
     FreeTextLines(lines);
 }
-
-VARIANT Int(long n)
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I4;
-    V_I4(&v) = n;
-    return v;
-}
-
-struct Str {
-    explicit Str(const wchar_t* text)
-    {
-        VariantInit(&v);
-        V_VT(&v) = VT_BSTR;
-        V_BSTR(&v) = SysAllocString(text);
-    }
-    ~Str() { VariantClear(&v); }
-    VARIANT v;
-};
 
 class LabelFixture : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "objects/chartstylecollection.h"
 #include "objects/elevation.h"
 #include "fake_control.h"
+#include "keys.h"
 #include "gallery_fixture.h"
 
 namespace {
@@ -76,10 +77,7 @@ TEST_F(StylePictures, NegativeSymbolSizeDrawsNoMarkers)
     Picture before = Paint("objects_points_default_symbols");
     EXPECT_GT(CountInPlot(before, SecondSeriesMarker), 0);
 
-    VARIANT two;
-    VariantInit(&two);
-    V_VT(&two) = VT_I4;
-    V_I4(&two) = 2;
+    VARIANT two = Int(2);
     IDispatch* item = styles.Item(&two);
     item->Release();
     styles.StyleAt(1)->Symbol().SetSize(-5);
