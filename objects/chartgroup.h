@@ -13,7 +13,13 @@
 class CChartGroup : public COrvCmdTarget, public COrvChartStyleSync {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CChartGroup() = default;
+    /* The members live in the group: a client holding one holds the group. */
+    CChartGroup()
+    {
+        for (CCmdTarget* member : { (CCmdTarget*)&m_elevation, (CCmdTarget*)&m_rowLabels,
+                                    (CCmdTarget*)&m_columnLabels, (CCmdTarget*)&m_styles })
+            member->SetLifetimeOwner(this);
+    }
     const IID* GetDispatchIID() const override { return &IID_IChartGroup_Dual; }
     std::wstring GetElementName() override { return L"ChartGroup"; }
 

@@ -12,7 +12,11 @@
 class CChartGroupCollection : public COrvFixedCollection {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CChartGroupCollection() { SetFixedItems({ &m_group }); }
+    CChartGroupCollection()
+    {
+        m_group.SetLifetimeOwner(this);
+        SetFixedItems({ &m_group });
+    }
     const IID* GetDispatchIID() const override { return &IID_IChartGroupCollection_Dual; }
     std::wstring GetElementName() override { return L"ChartGroupCollection"; }
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;

@@ -24,7 +24,13 @@ Orv3dSeriesStyle OrvDefaultSeriesStyle(int series);
 class CChartStyle : public COrvCmdTarget, public COrvStyleParent {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CChartStyle() = default;
+    /* Line and symbol live in the style: a client holding one holds the
+     * style, also after the style left its collection. */
+    CChartStyle()
+    {
+        m_line.SetLifetimeOwner(this);
+        m_symbol.SetLifetimeOwner(this);
+    }
     const IID* GetDispatchIID() const override { return &IID_IChartStyle_Dual; }
 
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;

@@ -12,7 +12,13 @@
 class CLegend : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CLegend() = default;
+    /* The members live in the legend: a client holding one holds the
+     * legend. */
+    CLegend()
+    {
+        m_labels.SetLifetimeOwner(this);
+        m_text.SetLifetimeOwner(this);
+    }
     const IID* GetDispatchIID() const override { return &IID_ILegend_Dual; }
     std::wstring GetElementName() override { return L"Legend"; }
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;

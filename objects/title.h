@@ -12,7 +12,8 @@
 class CTitle : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CTitle() = default;
+    /* The label lives in the title: a client holding it holds the title. */
+    CTitle() { m_text.SetLifetimeOwner(this); }
     const IID* GetDispatchIID() const override { return &IID_ITitle_Dual; }
     std::wstring GetElementName() override { return L"Title"; }
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;

@@ -235,6 +235,21 @@ TEST_F(ChartStyleFixture, RemovedStyleIsDetached)
     held->Release();
 }
 
+TEST_F(ChartStyleFixture, AHeldSymbolKeepsItsRemovedStyleAlive)
+{
+    AddStyles(1);
+    IDispatch* symbol = styles.StyleAt(3)->GetSymbol();
+    CSymbolStyle* held = &styles.StyleAt(3)->Symbol();
+    VARIANT four = Int(4);
+    ASSERT_TRUE(styles.Remove(&four));
+    /* The style is gone from the list but lives while its symbol is held. */
+    EXPECT_EQ(RaisedBy([&] { held->SetSize(3); }).code, 10012);
+    IDispatch* parent = nullptr;
+    EXPECT_EQ(RaisedBy([&] { parent = held->GetParent(); }).raised, false);
+    EXPECT_EQ(parent, nullptr);
+    symbol->Release();
+}
+
 TEST_F(ChartStyleFixture, RemoveAllLeavesTheDefaultRowsOfTheSeries)
 {
     AddStyles(2);
