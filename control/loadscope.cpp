@@ -1,0 +1,40 @@
+#include "control/loadscope.h"
+
+#include "control/ctrlbase.h"
+
+COrvChartLoadScope::COrvChartLoadScope(COrv3dCtrlBase& control, long& nesting, bool loading)
+    : m_control(control), m_nesting(nesting), m_savedNesting(nesting), m_loading(loading)
+{
+    m_wasBatched = m_control.GetIsBatched() != FALSE;
+    if (m_loading && !m_wasBatched)
+        m_control.SetIsBatched(TRUE);
+    ++m_nesting;
+}
+
+void COrvChartLoadScope::Finish()
+{
+    if (m_finished)
+        return;
+    m_nesting = m_savedNesting;
+    if (m_loading) {
+        if (!m_wasBatched)
+            m_control.SetIsBatched(FALSE);
+        else
+            m_control.Refresh();
+    }
+    m_finished = true;
+}
+
+COrvChartLoadScope::~COrvChartLoadScope()
+{
+    if (m_finished)
+        return;
+    m_nesting = m_savedNesting;
+    if (m_loading && !m_wasBatched) {
+        try {
+            m_control.SetIsBatched(FALSE);
+        } catch (...) {
+            /* The exception on its way out is the one the caller hears of. */
+        }
+    }
+}

@@ -1,0 +1,46 @@
+/* COrvChartLoadScope: the frame of one exchange of the whole chart.
+ *
+ * While a chart is exchanged its load nesting is one higher, so that the
+ * changes a load makes do not count as pending changes; a load also batches
+ * the chart (when it was not batched already) so that nothing is drawn
+ * half-loaded.
+ *
+ *     COrvChartLoadScope scope(control, nesting, px->IsLoading());
+ *     ... exchange everything ...
+ *     scope.Finish();
+ *
+ * Finish ends the exchange as a success: the nesting goes back down, and a
+ * load un-batches the chart it batched (which refreshes and repaints) or
+ * refreshes a chart that was batched before.  When the scope is left
+ * without Finish (an archive, COM, memory or file exception on its way to
+ * the caller), the destructor gives back the nesting and the batching as
+ * they were on entry and lets the exception go on.
+ */
+#ifndef ORV_CONTROL_LOADSCOPE_H
+#define ORV_CONTROL_LOADSCOPE_H
+
+#include <windows.h>
+
+class COrv3dCtrlBase;
+
+class COrvChartLoadScope {
+public:
+    COrvChartLoadScope(COrv3dCtrlBase& control, long& nesting, bool loading);
+    ~COrvChartLoadScope();
+    COrvChartLoadScope(const COrvChartLoadScope&) = delete;
+    COrvChartLoadScope& operator=(const COrvChartLoadScope&) = delete;
+
+    void Finish();
+    /* Whether the chart was batched when the scope began. */
+    bool WasBatched() const { return m_wasBatched; }
+
+private:
+    COrv3dCtrlBase& m_control;
+    long& m_nesting;
+    long m_savedNesting;
+    bool m_loading;
+    bool m_wasBatched;
+    bool m_finished = false;
+};
+
+#endif
