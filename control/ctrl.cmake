@@ -21,3 +21,6 @@ set(ORV3D_CTRL_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_frame.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_output.cpp)
 set(ORV3D_CTRL_LIBS orv3d_objects orv3d_ctrlparts orv3d_ctrlnotify orv3d_pages orv3d_autobase)
+# The chart's persistence.
+list(APPEND ORV3D_CTRL_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ctrl_persist.cpp)
+list(INSERT ORV3D_CTRL_LIBS 0 orv3d_persistparts)

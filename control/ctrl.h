@@ -194,6 +194,24 @@ public:
     /* The named form: only what differs from the defaults. */
     void WriteNamedProperties(COrvWriterContext& tree);
 
+    /* ---- persistence (ctrl_persist.cpp) ---- */
+    /* Property bags: the version block, "DataPath" and the chart archive
+     * framed as "ControlProperties". */
+    void DoPropExchange(CPropExchange* px) override;
+    /* The chart archive of streams, storages, memory, history and files. */
+    void Serialize(CArchive& ar) override;
+    /* Every value to its default; every child resets itself. */
+    void OnResetState() override;
+    /* "_StockProps": none saved; whichever a state carries is read. */
+    virtual void ExchangeStockProps(CPropExchange* px);
+    /* The whole chart: version block, children, the control's own values. */
+    virtual void ExchangeChartProperties(CPropExchange* px);
+    /* Version, revision, the chart identity when asked for, the extent and
+     * the stock properties; a newer or foreign state is refused. */
+    virtual void ExchangeVersionBlob(CPropExchange* px, BOOL identity);
+    long GetLoadNesting() const { return m_loadNesting; }
+    BOOL IsUrlLoadBusy() const { return m_urlBusy; }
+
     /* ---- what tests and the parts read ---- */
     Orv3dGraph* GetGraph() const { return m_graph; }
     const COrvEditorMask& EditorMask() const { return m_editorMask; }
@@ -208,6 +226,12 @@ public:
 
 private:
     void CreateChart();
+    void ExchangeOwnValues(CPropExchange* px);
+    /* Loads through `body`; when it fails, the state before it comes back
+     * and the failure goes on to the caller. */
+    template <class Body>
+    void LoadKeepingState(Body&& body);
+    BOOL DownloadChart(const std::wstring& url, std::wstring& error);
     void SetChartValue(WORD id, intptr_t value);
     void OnChartNotice(UINT msg, LPARAM lParam);
     /* Before writing a file: false when the control is marked safe or the

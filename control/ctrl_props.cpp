@@ -9,13 +9,6 @@
 
 #include "interact.h"
 
-namespace {
-
-/* Members whose work is not built yet. */
-[[noreturn]] void NotBuiltYet() { OrvThrowComException(E_NOTIMPL); }
-
-}  // namespace
-
 /* ---- properties ---- */
 
 BOOL COrv3dCtrl::GetIsDoubleBuffered() { return GetChartValue(DOUBLE_BUFFER) ? TRUE : FALSE; }
@@ -93,21 +86,6 @@ void COrv3dCtrl::AboutBox()
         text = L"3D Chart Control";
     OrvMessageBox(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
-
-/* ---- persistence: checks first, the work comes later ---- */
-
-void COrv3dCtrl::SetDataPath(const std::wstring&) { NotBuiltYet(); }
-
-BOOL COrv3dCtrl::Load(const std::wstring&) { NotBuiltYet(); }
-
-BOOL COrv3dCtrl::Save(const std::wstring&)
-{
-    if (WritesNoFiles())
-        return FALSE;
-    NotBuiltYet();
-}
-
-BOOL COrv3dCtrl::LoadURL(const std::wstring&) { NotBuiltYet(); }
 
 /* ---- named form ---- */
 

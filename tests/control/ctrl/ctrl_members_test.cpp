@@ -313,7 +313,7 @@ TEST_F(ControlTest, DualFailuresLeaveErrorInformationOfTheDualInterface)
 TEST_F(ControlTest, OutArgumentsAreClearedOnFailureAndNullTextsAreEmpty)
 {
     VARIANT_BOOL b = 5;
-    EXPECT_EQ(dual->Load(nullptr, &b), E_NOTIMPL);
+    EXPECT_EQ(dual->DrawToFile(nullptr, (FormatConstants)5, &b), kInvalidEnum);
     EXPECT_EQ(b, VARIANT_FALSE);
     EXPECT_EQ(dual->get_IsBatched(nullptr), E_POINTER);
     EXPECT_EQ(dual->put_PropertyPageHelpfile(nullptr), S_OK);

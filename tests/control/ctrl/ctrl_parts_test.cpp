@@ -206,16 +206,23 @@ TEST_F(ControlTest, HistoryPersistenceRoundTripsAndRefusesGarbage)
     EXPECT_EQ(history->LoadHistory(stream, nullptr), S_OK);
     stream->Release();
 
-    // Bytes that are no saved chart: refused (the control then starts
-    // afresh) or, while the chart's own values are not persisted yet, read
-    // as nothing; either way the control stays whole.
+    // Bytes that are no saved chart (a version above this one's): refused
+    // with its message, and the control starts afresh.
     ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
     const BYTE garbage[] = { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x01 };
     stream->Write(garbage, sizeof garbage, nullptr);
     stream->Seek(zero, STREAM_SEEK_SET, nullptr);
+    static int boxes;
+    boxes = 0;
+    OrvMessageBoxHook old = OrvSetMessageBoxHook([](HWND, const wchar_t*, const wchar_t*, UINT) {
+        ++boxes;
+        return IDOK;
+    });
     HRESULT hr = history->LoadHistory(stream, nullptr);
+    OrvSetMessageBoxHook(old);
     stream->Release();
-    EXPECT_TRUE(hr == E_FAIL || hr == S_OK);
+    EXPECT_EQ(hr, E_FAIL);
+    EXPECT_EQ(boxes, 1);
     VARIANT_BOOL batched = VARIANT_TRUE;
     EXPECT_EQ(dual->get_IsBatched(&batched), S_OK);
     EXPECT_EQ(batched, VARIANT_FALSE);

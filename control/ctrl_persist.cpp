@@ -1,0 +1,341 @@
+/* The control's persistence: the version block, the chart archive, the
+ * property-bag form, reset, and the chart files of Save, Load and LoadURL.
+ *
+ * Every saved state starts with the version block.  The chart archive (the
+ * form of streams, storages, memory, history, chart files and the bag's
+ * "ControlProperties") follows it with the children, in a fixed order, and
+ * the control's own values, each read only from the version that first
+ * wrote it.  A load is one unit: the chart is batched while it runs, and
+ * when it fails the state from before it comes back whole.
+ */
+#include "control/ctrl.h"
+
+#include "classlib/module.h"
+#include "classlib/pxcontexts.h"
+#include "control/chartform.h"
+#include "control/diskfiles.h"
+#include "control/loadscope.h"
+#include "control/urlfetch.h"
+
+namespace {
+
+const DWORD kVersionWord = 0x00080000; /* 8.0 */
+const short kRevision = 7;
+const UINT kArchiveBuffer = 4096;
+const size_t kMaxErrorText = 2048;
+
+[[noreturn]] void Refuse(const std::wstring& text)
+{
+    OrvMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    OrvThrowArchiveException(COrvArchiveException::badSchema);
+}
+
+/* The message a failure of a download step leaves for the user. */
+std::wstring ErrorTextOf(const COrvException& e)
+{
+    std::wstring text = e.Description();
+    if (text.size() > kMaxErrorText)
+        text.resize(kMaxErrorText);
+    return text;
+}
+
+/* The wait cursor while a download runs. */
+struct WaitCursor {
+    HCURSOR old;
+    /* IDC_WAIT */
+    WaitCursor() : old(SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)))) {}
+    ~WaitCursor() { SetCursor(old); }
+};
+
+}  // namespace
+
+/* ---- the version block ---- */
+
+void COrv3dCtrl::ExchangeVersionBlob(CPropExchange* px, BOOL identity)
+{
+    DWORD version = kVersionWord;
+    px->ExchangeVersion(version, kVersionWord, true);
+    if (px->IsLoading()) {
+        m_loadedVersion.Load(px, kRevision);
+        if (m_loadedVersion > OrvVersions::Current)
+            Refuse(OrvLoadString(ORV_IDS_NEWER_CHART));
+    } else {
+        short revision = kRevision;
+        PX_Short(px, L"_Revision", revision);
+    }
+    if (identity) {
+        std::wstring id = OrvChartIdentity();
+        if (!px->IsLoading()) {
+            PX_String(px, L"ChartID", id, std::wstring());
+        } else if (!(m_loadedVersion < OrvVersions::V2_0_0) && !m_resetting) {
+            std::wstring stored;
+            PX_String(px, L"ChartID", stored, std::wstring());
+            if (stored != id)
+                Refuse(ORV_FOREIGN_CHART_TEXT);
+        }
+    }
+    ExchangeExtent(px);
+    ExchangeStockProps(px);
+}
+
+void COrv3dCtrl::ExchangeStockProps(CPropExchange* px) { COleControl::ExchangeStockProps(px, 0); }
+
+/* ---- the whole chart ---- */
+
+void COrv3dCtrl::ExchangeChartProperties(CPropExchange* px)
+{
+    COrvChartLoadScope scope(*this, m_loadNesting, px->IsLoading());
+    ExchangeVersionBlob(px, TRUE);
+    /* The action maps are not persisted. */
+    COrvCmdTarget* const children[] = { &m_chartArea, &m_border, &m_interior,     &m_chartGroups,
+                                        &m_header,    &m_footer, &m_legend,       &m_chartLabels };
+    for (COrvCmdTarget* child : children)
+        child->PropExchange(px);
+    ExchangeOwnValues(px);
+    scope.Finish();
+}
+
+void COrv3dCtrl::ExchangeOwnValues(CPropExchange* px)
+{
+    const bool loading = px->IsLoading();
+    /* A value a state of `since` and later carries. */
+    auto carried = [&](const COrvVersion& since) { return !loading || !(m_loadedVersion < since); };
+
+    BOOL doubleBuffered = GetIsDoubleBuffered();
+    PX_Bool(px, L"IsDoubleBuffered", doubleBuffered, TRUE);
+    if (loading)
+        SetIsDoubleBuffered(doubleBuffered);
+
+    if (carried(OrvVersions::V1_1_1)) {
+        short preview = GetPreviewMethod();
+        PX_Short(px, L"PreviewMethod", preview, 0);
+        if (loading)
+            SetPreviewMethod(preview);
+    }
+
+    BOOL allow = m_allowUserChanges;
+    if (carried(OrvVersions::V1_1_3))
+        PX_Bool(px, L"AllowUserChanges", allow, TRUE);
+    else
+        allow = TRUE;
+    if (loading)
+        SetAllowUserChanges(allow);
+
+    BOOL trueType = GetUseTrueType();
+    if (carried(OrvVersions::V6_0_1))
+        PX_Bool(px, L"UseTrueType", trueType, FALSE);
+    else
+        trueType = FALSE;
+    if (loading)
+        SetUseTrueType(trueType);
+
+    short rotation = GetFontRotation();
+    if (carried(OrvVersions::V7_0_2))
+        PX_Short(px, L"FontRotation", rotation, 2);
+    else
+        rotation = 2;
+    if (loading)
+        SetFontRotation(rotation);
+
+    std::wstring helpFile = m_propPageHelpfile;
+    if (carried(OrvVersions::V8_0_6))
+        PX_String(px, L"PropertyPageHelpfile", helpFile, std::wstring());
+    else
+        helpFile.clear();
+    if (loading)
+        SetPropertyPageHelpfile(helpFile);
+}
+
+template <class Body>
+void COrv3dCtrl::LoadKeepingState(Body&& body)
+{
+    CMemFile before(1024);
+    {
+        CArchive ar(&before, CArchive::store, kArchiveBuffer);
+        CArchivePropExchange px(ar);
+        ExchangeChartProperties(&px);
+    }
+    try {
+        body();
+    } catch (...) {
+        /* The state saved a moment ago is this version's own: it loads. */
+        try {
+            before.SeekToBegin();
+            CArchive ar(&before, CArchive::load, kArchiveBuffer);
+            CArchivePropExchange px(ar);
+            ExchangeChartProperties(&px);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void COrv3dCtrl::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        CArchivePropExchange px(ar);
+        ExchangeChartProperties(&px);
+        return;
+    }
+    LoadKeepingState([&] {
+        CArchivePropExchange px(ar);
+        ExchangeChartProperties(&px);
+    });
+    NotifyAllPropertiesChanged();
+    InvalidateUnlessBatched(nullptr);
+}
+
+void COrv3dCtrl::OnResetState()
+{
+    m_resetting = TRUE;
+    try {
+        CResetPropExchange px;
+        ExchangeChartProperties(&px);
+    } catch (...) {
+        m_resetting = FALSE;
+        throw;
+    }
+    m_resetting = FALSE;
+    InvalidateUnlessBatched(nullptr);
+}
+
+/* ---- the property bag ---- */
+
+void COrv3dCtrl::DoPropExchange(CPropExchange* px)
+{
+    if (!px->IsLoading()) {
+        ExchangeVersionBlob(px, FALSE);
+        CMemFile archive(1024);
+        {
+            CArchive ar(&archive, CArchive::store, kArchiveBuffer);
+            Serialize(ar);
+            ar.Close();
+        }
+        PX_String(px, L"DataPath", m_dataPath, std::wstring());
+        std::vector<BYTE> blob;
+        try {
+            blob = OrvFrameChartBlob(archive.Data(), archive.GetLength());
+        } catch (const COrvMemoryException&) {
+            /* No room for the blob: the other values are written. */
+            return;
+        }
+        PX_Blob(px, L"ControlProperties", blob);
+        return;
+    }
+    LoadKeepingState([&] {
+        ExchangeVersionBlob(px, FALSE);
+        const COrvVersion stored = m_loadedVersion;
+        if (!(stored < OrvVersions::V5_0_3)) {
+            /* The path is loaded from, but does not become the property. */
+            std::wstring path;
+            PX_String(px, L"DataPath", path, std::wstring());
+            if (!path.empty())
+                LoadURL(path);
+        }
+        std::vector<BYTE> blob;
+        if (PX_Blob(px, L"ControlProperties", blob)) {
+            OrvBlobSpan span = OrvChartInBlob(blob, stored < OrvVersions::V1_1_2);
+            CMemFile file(blob.data() + span.offset, span.size);
+            CArchive ar(&file, CArchive::load, kArchiveBuffer);
+            Serialize(ar);
+            ar.Close();
+        }
+    });
+}
+
+/* ---- chart files ---- */
+
+BOOL COrv3dCtrl::Save(const std::wstring& file)
+{
+    if (WritesNoFiles())
+        return FALSE;
+    COrvBesideFile out;
+    if (!out.Open(file))
+        return FALSE;
+    {
+        CArchive ar(&out, CArchive::store, kArchiveBuffer);
+        Serialize(ar);
+        ar.Close();
+    }
+    return out.Commit() ? TRUE : FALSE;
+}
+
+BOOL COrv3dCtrl::Load(const std::wstring& file)
+{
+    /* A script on a page reads no local or shared path. */
+    if (WritesNoFiles())
+        return FALSE;
+    COrvHandleFile in;
+    if (!in.OpenForReading(file))
+        return FALSE;
+    try {
+        CArchive ar(&in, CArchive::load, kArchiveBuffer);
+        Serialize(ar);
+        ar.Close();
+    } catch (const COrvArchiveException&) {
+        SetIsBatched(FALSE);
+        m_loadNesting = 0;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL COrv3dCtrl::DownloadChart(const std::wstring& url, std::wstring& error)
+{
+    COrvTempFile temp;
+    if (!temp.Create())
+        return FALSE;
+    const std::wstring id = OrvChartIdentity();
+    OrvFetchResult got = OrvFetchUrl(url, temp, [&](const BYTE* data, size_t n) {
+        return OrvLooksLikeChart(data, n, id);
+    });
+    error = got.error;
+    if (got.status != ORV_FETCH_OK || got.bytes == 0)
+        return FALSE;
+    temp.Rewind();
+    CArchive ar(&temp, CArchive::load, kArchiveBuffer);
+    Serialize(ar);
+    ar.Close();
+    return TRUE;
+}
+
+BOOL COrv3dCtrl::LoadURL(const std::wstring& url)
+{
+    if (url.empty())
+        return FALSE;
+    BOOL loaded = FALSE;
+    std::wstring error;
+    /* Marked safe for scripting: the web, and nothing of this machine. */
+    const bool allowed = !WritesNoFiles() || OrvIsWebUrl(url);
+    if (allowed && !m_urlBusy) {
+        m_urlBusy = TRUE;
+        {
+            WaitCursor wait;
+            try {
+                loaded = DownloadChart(url, error);
+            } catch (const COrvException& e) {
+                error = ErrorTextOf(e);
+            } catch (const std::bad_alloc&) {
+                error = OrvLoadString(ORV_IDS_NO_MEMORY);
+            }
+        }
+        m_urlBusy = FALSE;
+    }
+    if (loaded)
+        return TRUE;
+    if (AmbientUserMode() && !IsInHtmlDocument())
+        return FALSE;
+    if (error.empty())
+        error = OrvLoadString(ORV_IDS_FILE_ACCESS_ERROR);
+    OrvMessageBox(error.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return FALSE;
+}
+
+void COrv3dCtrl::SetDataPath(const std::wstring& path)
+{
+    if (!path.empty() && LoadURL(path))
+        m_dataPath = path;
+    else
+        m_dataPath.clear();
+    SetModifiedAndRepaint(TRUE);
+}

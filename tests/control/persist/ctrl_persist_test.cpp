@@ -1,0 +1,714 @@
+/* The control's persistence: chart files, hand-built archives of older and
+ * newer versions, the property-bag form, reset, downloads and DataPath. */
+#include "ctrl_fixture.h"
+
+#include <objsafe.h>
+
+#include <fstream>
+#include <functional>
+
+#include "classlib/archive.h"
+#include "memory_bag.h"
+#include "site.h"
+#include "urlserver.h"
+
+namespace {
+
+/* Every message box the control shows, instead of showing it. */
+std::vector<std::wstring> g_boxes;
+int RecordBox(HWND, const wchar_t* text, const wchar_t*, UINT)
+{
+    g_boxes.push_back(text ? text : L"");
+    return IDOK;
+}
+
+const wchar_t kNewer[] = L"Plexa control cannot load this newer version of saved chart properties.";
+const wchar_t kForeign[] = L"Plexa control cannot load these properties.";
+const wchar_t kFileAccess[] = L"Error in file access.";
+
+/* The control's own values. */
+struct OwnValues {
+    BOOL doubleBuffered;
+    short preview;
+    BOOL allowUserChanges;
+    BOOL trueType;
+    short rotation;
+    std::wstring helpFile;
+    bool operator==(const OwnValues& o) const
+    {
+        return doubleBuffered == o.doubleBuffered && preview == o.preview && allowUserChanges == o.allowUserChanges &&
+               trueType == o.trueType && rotation == o.rotation && helpFile == o.helpFile;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const OwnValues& v)
+{
+    return os << "{db " << v.doubleBuffered << ", preview " << v.preview << ", allow " << v.allowUserChanges
+              << ", tt " << v.trueType << ", rot " << v.rotation << ", help \""
+              << std::string(v.helpFile.begin(), v.helpFile.end()) << "\"}";
+}
+
+const OwnValues kDefaults = { TRUE, 0, TRUE, FALSE, 2, L"" };
+const OwnValues kChanged = { FALSE, 100, FALSE, TRUE, 1, L"pages.hlp" };
+
+OwnValues ValuesOf(COrv3dCtrl* c)
+{
+    return { c->GetIsDoubleBuffered(), c->GetPreviewMethod(), c->GetAllowUserChanges(),
+             c->GetUseTrueType(),      c->GetFontRotation(),  c->GetPropertyPageHelpfile() };
+}
+
+void SetValues(COrv3dCtrl* c, const OwnValues& v)
+{
+    c->SetIsDoubleBuffered(v.doubleBuffered);
+    c->SetPreviewMethod(v.preview);
+    c->SetAllowUserChanges(v.allowUserChanges);
+    c->SetUseTrueType(v.trueType);
+    c->SetFontRotation(v.rotation);
+    c->SetPropertyPageHelpfile(v.helpFile);
+}
+
+/* A chart archive as a state of version major.minor.revision carries it,
+ * with the own values that version wrote. */
+struct Archive {
+    WORD major = 8, minor = 0, revision = 7;
+    std::string id = "Wv_CHART.3D";
+    bool wideId = false;
+    OwnValues values = kChanged;
+
+    std::vector<BYTE> Bytes() const
+    {
+        CMemFile mem;
+        CArchive ar(&mem, CArchive::store);
+        const COrvVersion v(major, minor, revision);
+        const DWORD word = ((DWORD)major << 16) | minor;
+        ar.WriteLong(word);
+        if (word >= 0x00010001)
+            ar.WriteWord(revision);
+        if (!(v < OrvVersions::V2_0_0)) {
+            if (wideId) {
+                ar.WriteByte(0xFF);
+                ar.WriteWord(0xFFFE);
+                ar.WriteByte((BYTE)id.size());
+                for (char ch : id)
+                    ar.WriteWord((WORD)(BYTE)ch);
+            } else {
+                ar.WriteString(std::wstring(id.begin(), id.end()));
+            }
+        }
+        ar.WriteLong(5000);  /* extent */
+        ar.WriteLong(4000);
+        ar.WriteLong(0);     /* no stock property */
+        ar.WriteByte(values.doubleBuffered ? 1 : 0);
+        if (!(v < OrvVersions::V1_1_1))
+            ar.WriteWord((WORD)values.preview);
+        if (!(v < OrvVersions::V1_1_3))
+            ar.WriteByte(values.allowUserChanges ? 1 : 0);
+        if (!(v < OrvVersions::V6_0_1))
+            ar.WriteByte(values.trueType ? 1 : 0);
+        if (!(v < OrvVersions::V7_0_2))
+            ar.WriteWord((WORD)values.rotation);
+        if (!(v < OrvVersions::V8_0_6))
+            ar.WriteString(values.helpFile);
+        return std::vector<BYTE>(mem.Data(), mem.Data() + mem.GetLength());
+    }
+};
+
+std::vector<BYTE> ReadAll(const std::wstring& path)
+{
+    std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
+    return std::vector<BYTE>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool WriteAll(const std::wstring& path, const std::vector<BYTE>& bytes)
+{
+    std::ofstream out(std::string(path.begin(), path.end()), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), (std::streamsize)bytes.size());
+    return (bool)out;
+}
+
+class PersistTest : public ControlTest {
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        g_boxes.clear();
+        oldHook = OrvSetMessageBoxHook(&RecordBox);
+        CreateDirectoryW(L"charts", nullptr);
+    }
+    void TearDown() override
+    {
+        OrvSetMessageBoxHook(oldHook);
+        for (COrv3dCtrl* c : others)
+            c->ExternalRelease();
+        ControlTest::TearDown();
+    }
+    COrv3dCtrl* NewControl()
+    {
+        COrv3dCtrl* c = new COrv3dCtrl;
+        others.push_back(c);
+        return c;
+    }
+    static std::wstring Chart(const std::string& name)
+    {
+        return L"charts\\" + std::wstring(name.begin(), name.end());
+    }
+    /* Marks `c` safe for scripting. */
+    static void MarkSafe(COrv3dCtrl* c)
+    {
+        IObjectSafety* s = nullptr;
+        ASSERT_EQ(c->ExternalQueryInterface(IID_IObjectSafety, reinterpret_cast<void**>(&s)), S_OK);
+        EXPECT_EQ(s->SetInterfaceSafetyOptions(IID_IDispatch, 1, 1), S_OK);
+        s->Release();
+    }
+
+    OrvMessageBoxHook oldHook = nullptr;
+    std::vector<COrv3dCtrl*> others;
+};
+
+/* ---- chart files ---- */
+
+TEST_F(PersistTest, SavedChartFileLoadsIntoANewControl)
+{
+    SetValues(ctrl, kChanged);
+    const std::wstring path = Chart("a.tq3");
+    DeleteFileW(path.c_str());
+    ASSERT_TRUE(ctrl->Save(path));
+    std::vector<BYTE> bytes = ReadAll(path);
+    const BYTE head[] = { 0, 0, 8, 0, 7, 0, 11, 'W', 'v', '_', 'C', 'H', 'A', 'R', 'T', '.', '3', 'D' };
+    ASSERT_GE(bytes.size(), sizeof head);
+    EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.begin() + sizeof head), std::vector<BYTE>(head, head + 18));
+
+    for (bool batched : { false, true }) {
+        SCOPED_TRACE(batched ? "batched before" : "not batched before");
+        COrv3dCtrl* fresh = NewControl();
+        fresh->SetIsBatched(batched);
+        EXPECT_TRUE(fresh->Load(path));
+        EXPECT_EQ(ValuesOf(fresh), kChanged);
+        EXPECT_EQ(fresh->GetIsBatched(), batched ? TRUE : FALSE);
+        EXPECT_EQ(fresh->GetLoadNesting(), 0);
+    }
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PersistTest, SaveReplacesAFileOnlyWhenEverythingIsWritten)
+{
+    const std::wstring path = Chart("replace.tq3");
+    ASSERT_TRUE(WriteAll(path, { 'o', 'l', 'd' }));
+    ASSERT_TRUE(ctrl->Save(path));
+    EXPECT_GT(ReadAll(path).size(), 18u);
+    EXPECT_EQ(GetFileAttributesW((path + L".~00").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    /* A read-only file, a folder, a missing folder: FALSE, nothing changed. */
+    const std::wstring locked = Chart("locked.tq3");
+    SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(WriteAll(locked, { 'o', 'l', 'd' }));
+    SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY);
+    for (const std::wstring& target : { locked, std::wstring(L"charts"), std::wstring(L"no-such-folder\\a.tq3") }) {
+        EXPECT_FALSE(ctrl->Save(target));
+    }
+    EXPECT_EQ(ReadAll(locked), std::vector<BYTE>({ 'o', 'l', 'd' }));
+    SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PersistTest, OlderStatesReadOnlyWhatTheirVersionWrote)
+{
+    struct Case {
+        const char* what;
+        WORD major, minor, revision;
+        OwnValues expected;
+    };
+    /* The target starts with its defaults and the help file "before.hlp". */
+    const Case cases[] = {
+        { "8.0.7", 8, 0, 7, kChanged },
+        { "8.0.6: the help file read", 8, 0, 6, kChanged },
+        { "7.0.2: no help file, the rotation read", 7, 0, 2, { FALSE, 100, FALSE, TRUE, 1, L"" } },
+        { "6.0.1: rotation 2, TrueType read", 6, 0, 1, { FALSE, 100, FALSE, TRUE, 2, L"" } },
+        { "5.0.3", 5, 0, 3, { FALSE, 100, FALSE, FALSE, 2, L"" } },
+        { "1.1.3: user changes read", 1, 1, 3, { FALSE, 100, FALSE, FALSE, 2, L"" } },
+        { "1.1.1: preview read", 1, 1, 1, { FALSE, 100, TRUE, FALSE, 2, L"" } },
+        { "1.1.0: preview left as it was", 1, 1, 0, { FALSE, 0, TRUE, FALSE, 2, L"" } },
+        { "1.0: no revision, no identity", 1, 0, 0, { FALSE, 0, TRUE, FALSE, 2, L"" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Archive a;
+        a.major = c.major;
+        a.minor = c.minor;
+        a.revision = c.revision;
+        a.values = { FALSE, 100, FALSE, TRUE, 1, L"pages.hlp" };
+        const std::wstring path = Chart("old.tq3");
+        ASSERT_TRUE(WriteAll(path, a.Bytes()));
+        COrv3dCtrl* target = NewControl();
+        target->SetPropertyPageHelpfile(L"before.hlp");
+        EXPECT_TRUE(target->Load(path));
+        EXPECT_EQ(ValuesOf(target), c.expected);
+        EXPECT_EQ(target->GetLoadedVersion(), COrvVersion(c.major, c.minor, c.revision));
+        EXPECT_FALSE(target->GetIsBatched());
+    }
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PersistTest, PreviewOfAState110IsLeftAsItWas)
+{
+    Archive a;
+    a.major = 1;
+    a.minor = 1;
+    a.revision = 0;
+    ASSERT_TRUE(WriteAll(Chart("v110.tq3"), a.Bytes()));
+    ctrl->SetPreviewMethod(100);
+    EXPECT_TRUE(ctrl->Load(Chart("v110.tq3")));
+    EXPECT_EQ(ctrl->GetPreviewMethod(), 100);
+}
+
+TEST_F(PersistTest, NewerAndForeignStatesAreRefusedAndChangeNothing)
+{
+    struct Case {
+        const char* what;
+        WORD major, minor, revision;
+        std::string id;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        { "8.0.8", 8, 0, 8, "Wv_CHART.3D", kNewer },
+        { "8.1.0", 8, 1, 0, "Wv_CHART.3D", kNewer },
+        { "9.0.0", 9, 0, 0, "Wv_CHART.3D", kNewer },
+        { "a foreign identity", 8, 0, 7, "Xy_CHART.3D", kForeign },
+        { "no identity", 8, 0, 7, "", kForeign },
+        { "2.0.0, foreign", 2, 0, 0, "Other", kForeign },
+    };
+    for (const Case& c : cases) {
+        for (bool batched : { false, true }) {
+            SCOPED_TRACE(std::string(c.what) + (batched ? ", batched" : ""));
+            Archive a;
+            a.major = c.major;
+            a.minor = c.minor;
+            a.revision = c.revision;
+            a.id = c.id;
+            ASSERT_TRUE(WriteAll(Chart("refused.tq3"), a.Bytes()));
+            COrv3dCtrl* target = NewControl();
+            SetValues(target, { TRUE, 0, TRUE, FALSE, 0, L"kept.hlp" });
+            target->SetIsBatched(batched);
+            g_boxes.clear();
+            EXPECT_FALSE(target->Load(Chart("refused.tq3")));
+            EXPECT_EQ(g_boxes, std::vector<std::wstring>({ c.message }));
+            EXPECT_EQ(ValuesOf(target), (OwnValues{ TRUE, 0, TRUE, FALSE, 0, L"kept.hlp" }));
+            /* Load un-batches the chart after a refusal. */
+            EXPECT_FALSE(target->GetIsBatched());
+            EXPECT_EQ(target->GetLoadNesting(), 0);
+        }
+    }
+}
+
+TEST_F(PersistTest, WideIdentityLoads)
+{
+    Archive a;
+    a.wideId = true;
+    ASSERT_TRUE(WriteAll(Chart("wide.tq3"), a.Bytes()));
+    EXPECT_TRUE(ctrl->Load(Chart("wide.tq3")));
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
+}
+
+TEST_F(PersistTest, DamagedFilesFailAndKeepTheState)
+{
+    std::vector<BYTE> good = Archive().Bytes();
+    std::vector<BYTE> badEnum = good;
+    badEnum[badEnum.size() - 16] = 50; /* PreviewMethod 50 */
+    struct Case {
+        const char* what;
+        std::vector<BYTE> bytes;
+        bool raises;
+    };
+    const Case cases[] = {
+        { "cut in the values", std::vector<BYTE>(good.begin(), good.end() - 3), false },
+        { "cut in the head", std::vector<BYTE>(good.begin(), good.begin() + 5), false },
+        { "empty", {}, false },
+        { "a string longer than the file", { 0, 0, 8, 0, 7, 0, 0xFF, 0xF0, 0xFF }, false },
+        { "an invalid stored value", badEnum, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteAll(Chart("damaged.tq3"), c.bytes));
+        COrv3dCtrl* target = NewControl();
+        SetValues(target, { TRUE, 0, TRUE, FALSE, 0, L"kept.hlp" });
+        if (c.raises) {
+            EXPECT_ANY_THROW(target->Load(Chart("damaged.tq3")));
+        } else {
+            EXPECT_FALSE(target->Load(Chart("damaged.tq3")));
+        }
+        EXPECT_EQ(ValuesOf(target), (OwnValues{ TRUE, 0, TRUE, FALSE, 0, L"kept.hlp" }));
+        EXPECT_FALSE(target->GetIsBatched());
+        EXPECT_EQ(target->GetLoadNesting(), 0);
+    }
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PersistTest, LoadOfWhatIsNoFileGivesFalse)
+{
+    for (const wchar_t* path : { L"", L"charts\\missing.tq3", L"charts", L"NUL", L"CON" }) {
+        SCOPED_TRACE(std::string(path, path + wcslen(path)));
+        EXPECT_FALSE(ctrl->Load(path));
+    }
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PersistTest, ResetAfterALoadGivesEveryDefaultBack)
+{
+    ASSERT_TRUE(WriteAll(Chart("reset.tq3"), Archive().Bytes()));
+    ASSERT_TRUE(ctrl->Load(Chart("reset.tq3")));
+    ASSERT_EQ(ValuesOf(ctrl), kChanged);
+    EXPECT_EQ(dual->Reset(), S_OK);
+    EXPECT_EQ(ValuesOf(ctrl), kDefaults);
+    EXPECT_FALSE(ctrl->GetIsBatched());
+    EXPECT_EQ(ctrl->GetLoadNesting(), 0);
+    EXPECT_FALSE(ctrl->IsResetting());
+    EXPECT_EQ(ctrl->GetLoadedVersion(), OrvVersions::Current);
+}
+
+/* ---- streams and memory ---- */
+
+TEST_F(PersistTest, StreamAndMemoryHoldTheChartArchive)
+{
+    SetValues(ctrl, kChanged);
+    IPersistStreamInit* ps = nullptr;
+    ASSERT_EQ(ctrl->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)), S_OK);
+    IStream* stream = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    ASSERT_EQ(ps->Save(stream, TRUE), S_OK);
+    ps->Release();
+    STATSTG st = {};
+    stream->Stat(&st, STATFLAG_NONAME);
+    std::vector<BYTE> file;
+    ASSERT_TRUE(ctrl->Save(Chart("stream.tq3")));
+    file = ReadAll(Chart("stream.tq3"));
+    EXPECT_EQ(st.cbSize.QuadPart, file.size());
+
+    COrv3dCtrl* fresh = NewControl();
+    IPersistMemory* pm = nullptr;
+    ASSERT_EQ(fresh->ExternalQueryInterface(IID_IPersistMemory, reinterpret_cast<void**>(&pm)), S_OK);
+    EXPECT_EQ(pm->Load(file.data(), (ULONG)file.size()), S_OK);
+    EXPECT_EQ(ValuesOf(fresh), kChanged);
+    std::vector<BYTE> cut(file.begin(), file.end() - 1);
+    SetValues(fresh, kDefaults);
+    EXPECT_NE(pm->Load(cut.data(), (ULONG)cut.size()), S_OK);
+    EXPECT_EQ(ValuesOf(fresh), kDefaults);
+    pm->Release();
+    stream->Release();
+}
+
+/* ---- property bags ---- */
+
+class BagTest : public PersistTest {
+protected:
+    HRESULT LoadBag(COrv3dCtrl* c, MemoryBag& bag)
+    {
+        IPersistPropertyBag* pb = nullptr;
+        if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
+            return E_NOINTERFACE;
+        HRESULT hr = pb->Load(&bag, nullptr);
+        pb->Release();
+        return hr;
+    }
+    HRESULT SaveBag(COrv3dCtrl* c, MemoryBag& bag)
+    {
+        IPersistPropertyBag* pb = nullptr;
+        if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
+            return E_NOINTERFACE;
+        HRESULT hr = pb->Save(&bag, TRUE, TRUE);
+        pb->Release();
+        return hr;
+    }
+    static std::vector<BYTE> BlobOf(const MemoryBag& bag)
+    {
+        const VARIANT* v = bag.Find(L"ControlProperties");
+        if (!v || V_VT(v) != (VT_ARRAY | VT_UI1))
+            return {};
+        SAFEARRAY* sa = V_ARRAY(v);
+        LONG lo = 0, hi = -1;
+        SafeArrayGetLBound(sa, 1, &lo);
+        SafeArrayGetUBound(sa, 1, &hi);
+        void* data = nullptr;
+        SafeArrayAccessData(sa, &data);
+        std::vector<BYTE> out(static_cast<BYTE*>(data), static_cast<BYTE*>(data) + (hi - lo + 1));
+        SafeArrayUnaccessData(sa);
+        return out;
+    }
+    static void PutBlob(MemoryBag& bag, const std::vector<BYTE>& bytes)
+    {
+        VARIANT v;
+        V_VT(&v) = VT_ARRAY | VT_UI1;
+        V_ARRAY(&v) = SafeArrayCreateVector(VT_UI1, 0, (ULONG)bytes.size());
+        void* data = nullptr;
+        SafeArrayAccessData(V_ARRAY(&v), &data);
+        if (!bytes.empty())
+            memcpy(data, bytes.data(), bytes.size());
+        SafeArrayUnaccessData(V_ARRAY(&v));
+        bag.Put(L"ControlProperties", v);
+        VariantClear(&v);
+    }
+    static void PutLong(MemoryBag& bag, const wchar_t* name, long value)
+    {
+        VARIANT v;
+        V_VT(&v) = VT_I4;
+        V_I4(&v) = value;
+        bag.Put(name, v);
+    }
+    /* A bag of the current version around `blob`. */
+    static void MakeBag(MemoryBag& bag, const std::vector<BYTE>& blob, long version = 0x00080000)
+    {
+        PutLong(bag, L"_Version", version);
+        VARIANT r;
+        V_VT(&r) = VT_I2;
+        V_I2(&r) = 7;
+        bag.Put(L"_Revision", r);
+        PutBlob(bag, blob);
+    }
+    static std::vector<BYTE> Framed(const std::vector<BYTE>& archive, DWORD count, size_t extra = 0)
+    {
+        std::vector<BYTE> b(4 + extra, 0);
+        memcpy(b.data(), &count, 4);
+        b.insert(b.end(), archive.begin(), archive.end());
+        return b;
+    }
+};
+
+TEST_F(BagTest, NewControlSavesExactlyTheSevenNames)
+{
+    MemoryBag bag;
+    ASSERT_EQ(SaveBag(ctrl, bag), S_OK);
+    EXPECT_EQ(bag.Names(), (std::vector<std::wstring>{ L"_Version", L"_Revision", L"_ExtentX", L"_ExtentY",
+                                                         L"_StockProps", L"DataPath", L"ControlProperties" }));
+    std::vector<BYTE> blob = BlobOf(bag);
+    ASSERT_GE(blob.size(), 4u + 18u);
+    DWORD count;
+    memcpy(&count, blob.data(), 4);
+    EXPECT_EQ(count, blob.size() - 4);
+    const BYTE head[] = { 0, 0, 8, 0, 7, 0, 11, 'W', 'v' };
+    EXPECT_EQ(0, memcmp(blob.data() + 4, head, sizeof head));
+    const VARIANT* version = bag.Find(L"_Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(V_I4(version), 0x00080000);
+}
+
+TEST_F(BagTest, BagRoundTripsIntoANewControl)
+{
+    SetValues(ctrl, kChanged);
+    MemoryBag bag;
+    ASSERT_EQ(SaveBag(ctrl, bag), S_OK);
+    COrv3dCtrl* fresh = NewControl();
+    EXPECT_EQ(LoadBag(fresh, bag), S_OK);
+    EXPECT_EQ(ValuesOf(fresh), kChanged);
+    EXPECT_FALSE(fresh->GetIsBatched());
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(BagTest, OldBagFormCarriesTwentyMoreBytes)
+{
+    Archive a;
+    a.major = 1;
+    a.minor = 1;
+    a.revision = 1;
+    std::vector<BYTE> archive = a.Bytes();
+    MemoryBag bag;
+    MakeBag(bag, Framed(archive, (DWORD)archive.size(), 20), 0x00010001);
+    VARIANT r;
+    V_VT(&r) = VT_I2;
+    V_I2(&r) = 1;
+    bag.Put(L"_Revision", r);
+    EXPECT_EQ(LoadBag(ctrl, bag), S_OK);
+    EXPECT_EQ(ValuesOf(ctrl), (OwnValues{ FALSE, 100, TRUE, FALSE, 2, L"" }));
+}
+
+TEST_F(BagTest, BadBlobsFailAndKeepTheOldState)
+{
+    std::vector<BYTE> archive = Archive().Bytes();
+    struct Case {
+        const char* what;
+        std::vector<BYTE> blob;
+    };
+    const Case cases[] = {
+        { "an oversized length word", Framed(archive, (DWORD)archive.size() + 1) },
+        { "a huge length word", Framed(archive, 0xFFFFFFF0u) },
+        { "a blob of 3 bytes", { 1, 0, 0 } },
+        { "an empty blob", {} },
+        { "a truncated archive", Framed(std::vector<BYTE>(archive.begin(), archive.end() - 4),
+                                        (DWORD)archive.size() - 4) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryBag bag;
+        MakeBag(bag, c.blob);
+        PutLong(bag, L"_ExtentX", 1234);
+        COrv3dCtrl* target = NewControl();
+        SetValues(target, { TRUE, 0, TRUE, FALSE, 0, L"kept.hlp" });
+        const SIZEL extent = target->GetExtent();
+        EXPECT_NE(LoadBag(target, bag), S_OK);
+        EXPECT_EQ(ValuesOf(target), (OwnValues{ TRUE, 0, TRUE, FALSE, 0, L"kept.hlp" }));
+        EXPECT_EQ(target->GetExtent().cx, extent.cx);
+        EXPECT_FALSE(target->GetIsBatched());
+        EXPECT_EQ(target->GetLoadNesting(), 0);
+    }
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(BagTest, NewerBagIsRefusedWithItsMessage)
+{
+    MemoryBag bag;
+    MakeBag(bag, {}, 0x00080001);
+    SetValues(ctrl, kChanged);
+    EXPECT_NE(LoadBag(ctrl, bag), S_OK);
+    EXPECT_EQ(g_boxes, std::vector<std::wstring>({ kNewer }));
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
+    EXPECT_FALSE(ctrl->GetIsBatched());
+}
+
+/* ---- downloads ---- */
+
+class UrlTest : public PersistTest {
+protected:
+    void SetUp() override
+    {
+        PersistTest::SetUp();
+        ASSERT_FALSE(ServerUrl(L"").empty()) << "the test server is not listening";
+    }
+    static std::wstring Url(const std::string& name) { return ServerUrl(L"/" + std::wstring(name.begin(), name.end())); }
+};
+
+TEST_F(UrlTest, HeaderTestTableThroughLoadUrl)
+{
+    std::vector<BYTE> saved;
+    {
+        SetValues(ctrl, kChanged);
+        ASSERT_TRUE(ctrl->Save(Chart("served.tq3")));
+        saved = ReadAll(Chart("served.tq3"));
+    }
+    Archive wide;
+    wide.wideId = true;
+    std::vector<BYTE> wrongByte = saved;
+    wrongByte[9] ^= 0x01;
+    Archive foreign;
+    foreign.id = "Xy_CHART.3D";
+    struct Case {
+        const char* name;
+        std::vector<BYTE> bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        { "long.tq3", saved, true },
+        { "wide.tq3", wide.Bytes(), true },
+        { "exact22.tq3", std::vector<BYTE>(saved.begin(), saved.begin() + 22), false },
+        { "wrongbyte.tq3", wrongByte, false },
+        { "foreign.tq3", foreign.Bytes(), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Publish(c.name, c.bytes));
+        COrv3dCtrl* target = NewControl();
+        EXPECT_EQ(target->LoadURL(Url(c.name)), c.loads ? TRUE : FALSE);
+        EXPECT_EQ(ValuesOf(target), c.loads ? kChanged : kDefaults);
+        EXPECT_FALSE(target->GetIsBatched());
+        EXPECT_FALSE(target->IsUrlLoadBusy());
+    }
+    /* At run time outside a page, failures are silent. */
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(UrlTest, EndlessResponseIsCutAtTheLimit)
+{
+    SetValues(ctrl, kChanged);
+    EXPECT_FALSE(ctrl->LoadURL(ServerUrl(L"/endless")));
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
+    EXPECT_FALSE(ctrl->GetIsBatched());
+    EXPECT_FALSE(ctrl->IsUrlLoadBusy());
+}
+
+TEST_F(UrlTest, InDesignModeFailuresAreShown)
+{
+    TestSite site;
+    site.m_userMode = false;
+    IOleObject* ole = nullptr;
+    ASSERT_EQ(ctrl->ExternalQueryInterface(IID_IOleObject, reinterpret_cast<void**>(&ole)), S_OK);
+    ASSERT_EQ(ole->SetClientSite(&site), S_OK);
+    ASSERT_TRUE(Publish("notachart.tq3", std::vector<BYTE>(100, 'x')));
+    EXPECT_FALSE(ctrl->LoadURL(Url("notachart.tq3")));
+    EXPECT_EQ(g_boxes, std::vector<std::wstring>({ kFileAccess }));
+    /* The system's own message when the server cannot be reached. */
+    g_boxes.clear();
+    EXPECT_FALSE(ctrl->LoadURL(L"http://127.0.0.1:1/a.tq3"));
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_NE(g_boxes[0], kFileAccess);
+    EXPECT_FALSE(g_boxes[0].empty());
+    /* An empty name fails without a word. */
+    g_boxes.clear();
+    EXPECT_FALSE(ctrl->LoadURL(L""));
+    EXPECT_TRUE(g_boxes.empty());
+    ole->SetClientSite(nullptr);
+    ole->Release();
+}
+
+TEST_F(UrlTest, DataPathKeepsOnlyAUrlThatLoaded)
+{
+    COrv3dCtrl* source = NewControl();
+    SetValues(source, kChanged);
+    ASSERT_TRUE(source->Save(Chart("datapath.tq3")));
+    ASSERT_TRUE(Publish("datapath.tq3", ReadAll(Chart("datapath.tq3"))));
+
+    ctrl->SetDataPath(Url("missing.tq3"));
+    EXPECT_EQ(ctrl->GetDataPath(), L"");
+    EXPECT_EQ(ValuesOf(ctrl), kDefaults);
+    ctrl->SetDataPath(Url("datapath.tq3"));
+    EXPECT_EQ(ctrl->GetDataPath(), Url("datapath.tq3"));
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
+    EXPECT_TRUE(ctrl->IsModified());
+    ctrl->SetDataPath(L"");
+    EXPECT_EQ(ctrl->GetDataPath(), L"");
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
+
+    /* The bag carries the path and loads from it, but a bag's path does
+     * not become the property. */
+    ctrl->SetDataPath(Url("datapath.tq3"));
+    MemoryBag bag;
+    IPersistPropertyBag* pb = nullptr;
+    ASSERT_EQ(ctrl->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)), S_OK);
+    ASSERT_EQ(pb->Save(&bag, TRUE, TRUE), S_OK);
+    pb->Release();
+    const VARIANT* path = bag.Find(L"DataPath");
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(std::wstring(V_BSTR(path)), Url("datapath.tq3"));
+}
+
+TEST_F(UrlTest, MarkedSafeOnlyTheWebIsRead)
+{
+    COrv3dCtrl* source = NewControl();
+    SetValues(source, kChanged);
+    ASSERT_TRUE(source->Save(Chart("safe.tq3")));
+    ASSERT_TRUE(Publish("safe.tq3", ReadAll(Chart("safe.tq3"))));
+    wchar_t full[MAX_PATH];
+    GetFullPathNameW(Chart("safe.tq3").c_str(), MAX_PATH, full, nullptr);
+
+    MarkSafe(ctrl);
+    const std::wstring local = full;
+    std::wstring fileUrl = L"file:///" + local;
+    for (const std::wstring& refused : { local, fileUrl, std::wstring(L"\\\\127.0.0.1\\share\\a.tq3"),
+                                         std::wstring(L"ftp://127.0.0.1/a.tq3") }) {
+        SCOPED_TRACE(std::string(refused.begin(), refused.end()));
+        EXPECT_FALSE(ctrl->LoadURL(refused));
+        ctrl->SetDataPath(refused);
+        EXPECT_EQ(ctrl->GetDataPath(), L"");
+        EXPECT_FALSE(ctrl->Load(refused));
+        EXPECT_EQ(ValuesOf(ctrl), kDefaults);
+    }
+    const std::wstring out = Chart("safe-written.tq3");
+    DeleteFileW(out.c_str());
+    EXPECT_FALSE(ctrl->Save(out));
+    EXPECT_EQ(GetFileAttributesW(out.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(ctrl->LoadURL(Url("safe.tq3")));
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
+
+    /* Not marked safe, the local path loads. */
+    COrv3dCtrl* trusted = NewControl();
+    EXPECT_TRUE(trusted->Load(local));
+    EXPECT_EQ(ValuesOf(trusted), kChanged);
+}
+
+}  // namespace
