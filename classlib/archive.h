@@ -72,7 +72,7 @@ public:
     void Write(const void* buffer, UINT n) override;
     ULONGLONG Remaining() override;
 
-private:
+protected:
     HANDLE m_file = INVALID_HANDLE_VALUE;
 };
 

@@ -100,12 +100,20 @@ void COrv3dCtrl::ExchangeOwnValues(CPropExchange* px)
     const bool loading = px->IsLoading();
     /* A value a state of `since` and later carries. */
     auto carried = [&](const COrvVersion& since) { return !loading || !(m_loadedVersion < since); };
+    /* Exchanges a value from `since` on; an older state gives the default. */
+    auto since = [&](const COrvVersion& version, const wchar_t* name, VARTYPE vt, auto& value, const auto& def) {
+        if (carried(version))
+            px->ExchangeProp(name, vt, &value, &def);
+        else
+            value = def;
+    };
 
     BOOL doubleBuffered = GetIsDoubleBuffered();
     PX_Bool(px, L"IsDoubleBuffered", doubleBuffered, TRUE);
     if (loading)
         SetIsDoubleBuffered(doubleBuffered);
 
+    /* An older state leaves the preview method as it is. */
     if (carried(OrvVersions::V1_1_1)) {
         short preview = GetPreviewMethod();
         PX_Short(px, L"PreviewMethod", preview, 0);
@@ -114,36 +122,19 @@ void COrv3dCtrl::ExchangeOwnValues(CPropExchange* px)
     }
 
     BOOL allow = m_allowUserChanges;
-    if (carried(OrvVersions::V1_1_3))
-        PX_Bool(px, L"AllowUserChanges", allow, TRUE);
-    else
-        allow = TRUE;
-    if (loading)
-        SetAllowUserChanges(allow);
-
+    since(OrvVersions::V1_1_3, L"AllowUserChanges", VT_BOOL, allow, (BOOL)TRUE);
     BOOL trueType = GetUseTrueType();
-    if (carried(OrvVersions::V6_0_1))
-        PX_Bool(px, L"UseTrueType", trueType, FALSE);
-    else
-        trueType = FALSE;
-    if (loading)
-        SetUseTrueType(trueType);
-
+    since(OrvVersions::V6_0_1, L"UseTrueType", VT_BOOL, trueType, (BOOL)FALSE);
     short rotation = GetFontRotation();
-    if (carried(OrvVersions::V7_0_2))
-        PX_Short(px, L"FontRotation", rotation, 2);
-    else
-        rotation = 2;
-    if (loading)
-        SetFontRotation(rotation);
-
+    since(OrvVersions::V7_0_2, L"FontRotation", VT_I2, rotation, (short)2);
     std::wstring helpFile = m_propPageHelpfile;
-    if (carried(OrvVersions::V8_0_6))
-        PX_String(px, L"PropertyPageHelpfile", helpFile, std::wstring());
-    else
-        helpFile.clear();
-    if (loading)
+    since(OrvVersions::V8_0_6, L"PropertyPageHelpfile", VT_BSTR, helpFile, std::wstring());
+    if (loading) {
+        SetAllowUserChanges(allow);
+        SetUseTrueType(trueType);
+        SetFontRotation(rotation);
         SetPropertyPageHelpfile(helpFile);
+    }
 }
 
 template <class Body>

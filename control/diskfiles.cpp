@@ -32,37 +32,31 @@ bool COrvHandleFile::CloseHandleNow()
     return ok;
 }
 
-UINT COrvHandleFile::Read(void* buffer, UINT n)
-{
-    DWORD got = 0;
-    if (m_file == INVALID_HANDLE_VALUE || !ReadFile(m_file, buffer, n, &got, nullptr))
-        OrvThrowArchiveException(COrvArchiveException::genericException, STG_E_READFAULT);
-    return got;
-}
-
-void COrvHandleFile::Write(const void* buffer, UINT n)
-{
-    DWORD put = 0;
-    if (m_file == INVALID_HANDLE_VALUE || !WriteFile(m_file, buffer, n, &put, nullptr) || put != n)
-        OrvThrowArchiveException(COrvArchiveException::genericException, STG_E_WRITEFAULT);
-}
-
-ULONGLONG COrvHandleFile::Remaining()
-{
-    LARGE_INTEGER size, pos, zero;
-    zero.QuadPart = 0;
-    if (m_file == INVALID_HANDLE_VALUE || !GetFileSizeEx(m_file, &size) ||
-        !SetFilePointerEx(m_file, zero, &pos, FILE_CURRENT))
-        return kUnknown;
-    return size.QuadPart > pos.QuadPart ? (ULONGLONG)(size.QuadPart - pos.QuadPart) : 0;
-}
-
 void COrvHandleFile::Rewind()
 {
     LARGE_INTEGER zero;
     zero.QuadPart = 0;
     if (m_file == INVALID_HANDLE_VALUE || !SetFilePointerEx(m_file, zero, nullptr, FILE_BEGIN))
         OrvThrowArchiveException(COrvArchiveException::genericException, STG_E_SEEKERROR);
+}
+
+bool COrvHandleFile::CreateFirstFree(std::wstring (*nameOf)(const std::wstring& base, int attempt),
+                                     const std::wstring& base, DWORD access, DWORD flags, std::wstring& name)
+{
+    CloseHandleNow();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring candidate = nameOf(base, attempt);
+        HANDLE h = CreateFileW(candidate.c_str(), access, 0, nullptr, CREATE_NEW, flags, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            m_file = h;
+            name = candidate;
+            return true;
+        }
+        DWORD err = GetLastError();
+        if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    return false;
 }
 
 /* --- writing beside the target ------------------------------------------- */
@@ -77,22 +71,15 @@ bool COrvBesideFile::Open(const std::wstring& target)
     DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    auto beside = [](const std::wstring& base, int attempt) {
         wchar_t suffix[8];
         swprintf(suffix, 8, L".~%02d", attempt);
-        std::wstring temp = target + suffix;
-        HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            m_file = h;
-            m_target = target;
-            m_temp = temp;
-            return true;
-        }
-        DWORD err = GetLastError();
-        if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS)
-            return false;
-    }
-    return false;
+        return base + suffix;
+    };
+    if (!CreateFirstFree(beside, target, GENERIC_WRITE, FILE_ATTRIBUTE_NORMAL, m_temp))
+        return false;
+    m_target = target;
+    return true;
 }
 
 bool COrvBesideFile::Commit()
@@ -126,25 +113,16 @@ void COrvBesideFile::Abandon()
 
 bool COrvTempFile::Create()
 {
-    CloseHandleNow();
     wchar_t folder[MAX_PATH + 1];
     DWORD n = GetTempPathW(MAX_PATH + 1, folder);
     if (n == 0 || n > MAX_PATH)
         return false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    auto scratch = [](const std::wstring& base, int attempt) {
         wchar_t name[MAX_PATH + 64];
-        swprintf(name, MAX_PATH + 64, L"%lsorv%08lx%04x.tmp", folder, (unsigned long)GetCurrentProcessId(),
+        swprintf(name, MAX_PATH + 64, L"%lsorv%08lx%04x.tmp", base.c_str(), (unsigned long)GetCurrentProcessId(),
                  (unsigned)((GetTickCount() + attempt * 7919u) & 0xFFFF));
-        HANDLE h = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            m_file = h;
-            m_name = name;
-            return true;
-        }
-        DWORD err = GetLastError();
-        if (err != ERROR_FILE_EXISTS && err != ERROR_ALREADY_EXISTS)
-            return false;
-    }
-    return false;
+        return std::wstring(name);
+    };
+    return CreateFirstFree(scratch, folder, GENERIC_READ | GENERIC_WRITE,
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, m_name);
 }

@@ -24,27 +24,27 @@
 
 #include "classlib/archive.h"
 
-/* A file handle read and written as a COrvFile (the handle is owned). */
-class COrvHandleFile : public COrvFile {
+/* A disk file that can also be opened as a regular file only, rewound,
+ * and closed with the system's verdict. */
+class COrvHandleFile : public CFile {
 public:
     COrvHandleFile() = default;
-    ~COrvHandleFile() override { CloseHandleNow(); }
     COrvHandleFile(const COrvHandleFile&) = delete;
     COrvHandleFile& operator=(const COrvHandleFile&) = delete;
 
     /* Opens `path` for reading when it names a regular disk file. */
     bool OpenForReading(const std::wstring& path);
     bool IsOpen() const { return m_file != INVALID_HANDLE_VALUE; }
-    UINT Read(void* buffer, UINT n) override;
-    void Write(const void* buffer, UINT n) override;
-    ULONGLONG Remaining() override;
     /* Back to the first byte. */
     void Rewind();
 
 protected:
     /* Closes the handle; false when the system reports a failure. */
     bool CloseHandleNow();
-    HANDLE m_file = INVALID_HANDLE_VALUE;
+    /* Creates a new file under the first of the names `nameOf` (0 to 99)
+     * that is free; false when none is or the place refuses. */
+    bool CreateFirstFree(std::wstring (*nameOf)(const std::wstring& base, int attempt), const std::wstring& base,
+                         DWORD access, DWORD flags, std::wstring& name);
 };
 
 class COrvBesideFile : public COrvHandleFile {

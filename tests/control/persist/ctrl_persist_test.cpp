@@ -75,6 +75,15 @@ struct Archive {
     bool wideId = false;
     OwnValues values = kChanged;
 
+    static Archive Of(WORD major, WORD minor, WORD revision)
+    {
+        Archive a;
+        a.major = major;
+        a.minor = minor;
+        a.revision = revision;
+        return a;
+    }
+
     std::vector<BYTE> Bytes() const
     {
         CMemFile mem;
@@ -232,10 +241,7 @@ TEST_F(PersistTest, OlderStatesReadOnlyWhatTheirVersionWrote)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Archive a;
-        a.major = c.major;
-        a.minor = c.minor;
-        a.revision = c.revision;
+        Archive a = Archive::Of(c.major, c.minor, c.revision);
         a.values = { FALSE, 100, FALSE, TRUE, 1, L"pages.hlp" };
         const std::wstring path = Chart("old.tq3");
         ASSERT_TRUE(WriteAll(path, a.Bytes()));
@@ -251,10 +257,7 @@ TEST_F(PersistTest, OlderStatesReadOnlyWhatTheirVersionWrote)
 
 TEST_F(PersistTest, PreviewOfAState110IsLeftAsItWas)
 {
-    Archive a;
-    a.major = 1;
-    a.minor = 1;
-    a.revision = 0;
+    Archive a = Archive::Of(1, 1, 0);
     ASSERT_TRUE(WriteAll(Chart("v110.tq3"), a.Bytes()));
     ctrl->SetPreviewMethod(100);
     EXPECT_TRUE(ctrl->Load(Chart("v110.tq3")));
@@ -280,10 +283,7 @@ TEST_F(PersistTest, NewerAndForeignStatesAreRefusedAndChangeNothing)
     for (const Case& c : cases) {
         for (bool batched : { false, true }) {
             SCOPED_TRACE(std::string(c.what) + (batched ? ", batched" : ""));
-            Archive a;
-            a.major = c.major;
-            a.minor = c.minor;
-            a.revision = c.revision;
+            Archive a = Archive::Of(c.major, c.minor, c.revision);
             a.id = c.id;
             ASSERT_TRUE(WriteAll(Chart("refused.tq3"), a.Bytes()));
             COrv3dCtrl* target = NewControl();
@@ -504,11 +504,7 @@ TEST_F(BagTest, BagRoundTripsIntoANewControl)
 
 TEST_F(BagTest, OldBagFormCarriesTwentyMoreBytes)
 {
-    Archive a;
-    a.major = 1;
-    a.minor = 1;
-    a.revision = 1;
-    std::vector<BYTE> archive = a.Bytes();
+    std::vector<BYTE> archive = Archive::Of(1, 1, 1).Bytes();
     MemoryBag bag;
     MakeBag(bag, Framed(archive, (DWORD)archive.size(), 20), 0x00010001);
     VARIANT r;
