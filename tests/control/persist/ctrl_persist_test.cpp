@@ -67,8 +67,30 @@ void SetValues(COrv3dCtrl* c, const OwnValues& v)
     c->SetPropertyPageHelpfile(v.helpFile);
 }
 
+/* The children's part of a new control's chart archive: what lies between
+ * the version block (30 bytes) and the control's own values (8 bytes at
+ * their defaults). */
+const std::vector<BYTE>& DefaultChildren()
+{
+    static std::vector<BYTE> children = [] {
+        COrv3dCtrl* c = new COrv3dCtrl;
+        CMemFile mem;
+        {
+            CArchive ar(&mem, CArchive::store);
+            c->Serialize(ar);
+        }
+        c->ExternalRelease();
+        const size_t head = 30, own = 8;
+        if (mem.GetLength() < head + own)
+            return std::vector<BYTE>();
+        return std::vector<BYTE>(mem.Data() + head, mem.Data() + mem.GetLength() - own);
+    }();
+    return children;
+}
+
 /* A chart archive as a state of version major.minor.revision carries it,
- * with the own values that version wrote. */
+ * with the own values that version wrote; the children as this version
+ * writes them at their defaults. */
 struct Archive {
     WORD major = 8, minor = 0, revision = 7;
     std::string id = "Wv_CHART.3D";
@@ -107,6 +129,7 @@ struct Archive {
         ar.WriteLong(5000);  /* extent */
         ar.WriteLong(4000);
         ar.WriteLong(0);     /* no stock property */
+        ar.WriteBytes(DefaultChildren().data(), DefaultChildren().size());
         ar.WriteByte(values.doubleBuffered ? 1 : 0);
         if (!(v < OrvVersions::V1_1_1))
             ar.WriteWord((WORD)values.preview);
