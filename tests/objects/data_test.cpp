@@ -530,3 +530,24 @@ TEST_F(DataObject, SeriesCountsBeyondTheMemoryLimitAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataObject, ASetBeyondTheLimitOrOfNoLayoutIsNotRead)
+{
+    CData* d = Bind();
+    FillGrid(d, 2, 2);
+    Orv3dData* own = d->GetOwnEngineData();
+    d->SetMemoryLimit(1000);
+    Orv3dData* big = Orv3dMakeGridData(20, 20, 0.0, 1.0, 1.0, 0.0, 0.0, 1);
+    EXPECT_EQ(ErrorFrom([&] { CData::LoadFromEngineData(d, big); }), (long)E_OUTOFMEMORY);
+    Orv3dData odd = {};
+    odd.type = 7;
+    EXPECT_EQ(ErrorFrom([&] { CData::LoadFromEngineData(d, &odd); }), 4);
+    EXPECT_EQ(d->GetOwnEngineData(), own);
+    EXPECT_EQ(d->GetRowCount(), 2);
+    EXPECT_EQ(d->GetDataValue(2, 2), 4.0);
+    Orv3dFreeData(big, 1);
+}
+
+}  // namespace

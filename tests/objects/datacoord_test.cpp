@@ -6,6 +6,8 @@
 
 #include <objsafe.h>
 
+#include <cmath>
+
 #include "classlib/pxcontexts.h"
 #include "control/namedwriter.h"
 #include "memory_bag.h"
@@ -342,6 +344,40 @@ TEST(DataSafety, EachOptionAndBothTogether)
         EXPECT_EQ(d->IsSafe(), c.after != 0);
         safety->Release();
     }
+}
+
+}  // namespace
+
+namespace {
+
+/* What a chart label hears of its attachment point. */
+class RecordingLabel : public COrvCmdTarget, public COrvDataCoordListener {
+public:
+    std::string heard;
+    void OnAttachDataCoordXChanged() override { heard += "X"; }
+    void OnAttachDataCoordYChanged() override { heard += "Y"; }
+    void OnAttachDataCoordZChanged() override { heard += "Z"; }
+};
+
+TEST(DataCoord, ALabelsPointTellsTheLabelOfEachCoordinate)
+{
+    FakeControl control;
+    RecordingLabel label;
+    CDataCoord point;
+    point.Init(&control, &label, control.chart, ORV_OWNER_LABEL, -1);
+    point.PutY(1.0);
+    point.SetXYZ(1, 2, 3);
+    EXPECT_EQ(label.heard, "YXYZ");
+    EXPECT_EQ(ErrorFrom([&] { point.PutZ(HUGE_VAL); }), 2);
+    EXPECT_EQ(point.GetZ(), 3.0);
+    EXPECT_EQ(label.heard, "YXYZ");
+
+    /* Any other kind is a plain value holder. */
+    point.Init(&control, &label, control.chart, ORV_OWNER_NONE, -1);
+    point.PutX(5.0);
+    EXPECT_EQ(label.heard, "YXYZ");
+    EXPECT_EQ(point.GetX(), 5.0);
+    point.Detach();
 }
 
 }  // namespace
