@@ -125,6 +125,62 @@ TEST_F(FrameTest, PropertiesActionShowsTheVisiblePages)
     EXPECT_TRUE(SamePages(AllPages(), g_frames[2].pages));
 }
 
+// A container's site with a property frame of its own.
+class FrameSite : public IOleClientSite, public IOleControlSite {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleClientSite))
+            *out = static_cast<IOleClientSite*>(this);
+        else if (IsEqualIID(iid, IID_IOleControlSite))
+            *out = static_cast<IOleControlSite*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP SaveObject() override { return S_OK; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** m) override { *m = nullptr; return E_NOTIMPL; }
+    STDMETHODIMP GetContainer(IOleContainer** c) override { *c = nullptr; return E_NOINTERFACE; }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+    STDMETHODIMP OnControlInfoChanged() override { return S_OK; }
+    STDMETHODIMP LockInPlaceActive(BOOL) override { return S_OK; }
+    STDMETHODIMP GetExtendedControl(IDispatch** d) override { *d = nullptr; return E_NOTIMPL; }
+    STDMETHODIMP TransformCoords(POINTL*, POINTF*, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP TranslateAccelerator(MSG*, DWORD) override { return S_FALSE; }
+    STDMETHODIMP OnFocus(BOOL) override { return S_OK; }
+    STDMETHODIMP ShowPropertyFrame() override
+    {
+        ++shown;
+        return answer;
+    }
+    int shown = 0;
+    HRESULT answer = S_OK;
+};
+
+TEST_F(FrameTest, PropertiesVerbAsksTheContainerFirst)
+{
+    FrameSite own;
+    IOleObject* ole = Query<IOleObject>(IID_IOleObject);
+    ASSERT_EQ(S_OK, ole->SetClientSite(&own));
+    EXPECT_EQ(S_OK, ole->DoVerb(OLEIVERB_PROPERTIES, nullptr, &own, 0, nullptr, nullptr));
+    EXPECT_EQ(1, own.shown);
+    EXPECT_TRUE(g_frames.empty()) << "the container showed its own frame";
+
+    own.answer = E_NOTIMPL;
+    EXPECT_EQ(S_OK, ole->DoVerb(OLEIVERB_PROPERTIES, nullptr, &own, 0, nullptr, nullptr));
+    EXPECT_EQ(2, own.shown);
+    ASSERT_EQ(1u, g_frames.size()) << "it did not: the control's own frame";
+    EXPECT_TRUE(SamePages(AllPages(), g_frames[0].pages));
+    ole->SetClientSite(nullptr);
+    ole->Release();
+}
+
 TEST_F(FrameTest, NothingOpensWithoutUserChangesOrPages)
 {
     HWND w = Activate();
