@@ -298,3 +298,40 @@ TEST_F(LabelFixture, StreamRoundTripAndACountAboveTheMaximumIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabelFixture, DualMembersReturnTheControlErrorWithTheirInterface)
+{
+    BindLabels(ORV_OWNER_LEGEND, ORV_INDEX_LEGEND_LABELS);
+    ILabelCollection_Dual* dual = nullptr;
+    ASSERT_EQ(labels.GetIDispatch(false)->QueryInterface(IID_ILabelCollection_Dual, reinterpret_cast<void**>(&dual)),
+              S_OK);
+    BSTR text = SysAllocString(L"first");
+    VARIANT missing;
+    VariantInit(&missing);
+    V_VT(&missing) = VT_ERROR;
+    V_ERROR(&missing) = DISP_E_PARAMNOTFOUND;
+    ILabel_Dual* label = nullptr;
+    EXPECT_EQ(dual->Add(text, missing, &label), S_OK);
+    ASSERT_NE(label, nullptr);
+    BSTR read = nullptr;
+    EXPECT_EQ(label->get_Text(&read), S_OK);
+    EXPECT_STREQ(read, L"first");
+    SysFreeString(read);
+    label->Release();
+
+    Str none(L"none");
+    ILabel_Dual* refused = nullptr;
+    DualResult r = CallDual([&] { return dual->Add(text, none.v, &refused); });
+    EXPECT_EQ(r.status, (HRESULT)0x800A2717);
+    EXPECT_TRUE(IsEqualGUID(r.guid, IID_ILabelCollection_Dual));
+    EXPECT_EQ(refused, nullptr);
+    long count = 0;
+    EXPECT_EQ(dual->get_Count(&count), S_OK);
+    EXPECT_EQ(count, 1);
+    SysFreeString(text);
+    dual->Release();
+}
+
+}  // namespace
