@@ -9,6 +9,8 @@
 
 #include "classlib/archive.h"
 #include "memory_bag.h"
+#include "datafile.h"
+#include "objects/chartarea.h"
 #include "site.h"
 #include "urlserver.h"
 
@@ -388,6 +390,40 @@ TEST_F(PersistTest, ResetAfterALoadGivesEveryDefaultBack)
     EXPECT_EQ(ctrl->GetLoadedVersion(), OrvVersions::Current);
 }
 
+/* The sample surface as the chart's data (not part of the chart archive
+ * yet, so both controls are given it). */
+bool LoadHill(COrv3dCtrl* c)
+{
+    char message[256] = "";
+    Orv3dData* data = Orv3dReadData("Z:" PLEXA_SOURCE_DIR "/examples/data/hill.dat", message);
+    if (!data)
+        return false;
+    Orv3dSetValues(c->GetGraph(), SURFACE_DATA, data, 0);
+    return true;
+}
+
+TEST_F(PersistTest, LoadedChartLooksLikeTheSavedOne)
+{
+    ASSERT_TRUE(LoadHill(ctrl));
+    CView3D& view = static_cast<CChartArea*>(ctrl->EmbeddedObject(5))->View3D();
+    view.SetXRotation(75.0);
+    view.SetZRotation(20.0);
+    SetValues(ctrl, kChanged);
+    ASSERT_TRUE(ctrl->SaveImageAsPng(Chart("saved.png"), FALSE));
+    ASSERT_TRUE(ctrl->Save(Chart("picture.tq3")));
+
+    COrv3dCtrl* fresh = NewControl();
+    ASSERT_TRUE(LoadHill(fresh));
+    ASSERT_TRUE(fresh->SaveImageAsPng(Chart("fresh.png"), FALSE));
+    ASSERT_TRUE(fresh->Load(Chart("picture.tq3")));
+    CView3D& loaded = static_cast<CChartArea*>(fresh->EmbeddedObject(5))->View3D();
+    EXPECT_EQ(loaded.GetXRotation(), 75.0);
+    EXPECT_EQ(loaded.GetZRotation(), 20.0);
+    ASSERT_TRUE(fresh->SaveImageAsPng(Chart("loaded.png"), FALSE));
+    EXPECT_EQ(ReadAll(Chart("loaded.png")), ReadAll(Chart("saved.png")));
+    EXPECT_NE(ReadAll(Chart("fresh.png")), ReadAll(Chart("saved.png")));
+}
+
 /* ---- streams and memory ---- */
 
 TEST_F(PersistTest, StreamAndMemoryHoldTheChartArchive)
@@ -657,12 +693,62 @@ TEST_F(UrlTest, InDesignModeFailuresAreShown)
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_NE(g_boxes[0], kFileAccess);
     EXPECT_FALSE(g_boxes[0].empty());
+    /* A newer state passes the header test and is refused by the version
+     * block: its message, then the one of the failed download. */
+    g_boxes.clear();
+    ASSERT_TRUE(Publish("newer.tq3", Archive::Of(8, 0, 8).Bytes()));
+    EXPECT_FALSE(ctrl->LoadURL(Url("newer.tq3")));
+    EXPECT_EQ(g_boxes, std::vector<std::wstring>({ kNewer, kFileAccess }));
     /* An empty name fails without a word. */
     g_boxes.clear();
     EXPECT_FALSE(ctrl->LoadURL(L""));
     EXPECT_TRUE(g_boxes.empty());
     ole->SetClientSite(nullptr);
     ole->Release();
+}
+
+/* Calls LoadURL on the control from inside the notification a load sends. */
+class ReentrantSink : public IPropertyNotifySink {
+public:
+    ReentrantSink(COrv3dCtrl* c, std::wstring u) : control(c), url(std::move(u)) {}
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IPropertyNotifySink)) {
+            *out = static_cast<IPropertyNotifySink*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP OnChanged(DISPID) override
+    {
+        busySeen.push_back(control->IsUrlLoadBusy());
+        results.push_back(control->LoadURL(url));
+        return S_OK;
+    }
+    STDMETHODIMP OnRequestEdit(DISPID) override { return S_OK; }
+
+    COrv3dCtrl* control;
+    std::wstring url;
+    std::vector<BOOL> busySeen, results;
+};
+
+TEST_F(UrlTest, SecondDownloadWhileOneRunsFails)
+{
+    ASSERT_TRUE(Publish("twice.tq3", Archive().Bytes()));
+    ReentrantSink sink(ctrl, Url("twice.tq3"));
+    DWORD cookie = Connect(IID_IPropertyNotifySink, &sink);
+    ASSERT_NE(cookie, 0u);
+    EXPECT_TRUE(ctrl->LoadURL(Url("twice.tq3")));
+    Disconnect(IID_IPropertyNotifySink, cookie);
+    /* The load notifies once; the download asked for from there fails. */
+    EXPECT_EQ(sink.busySeen, std::vector<BOOL>({ TRUE }));
+    EXPECT_EQ(sink.results, std::vector<BOOL>({ FALSE }));
+    EXPECT_FALSE(ctrl->IsUrlLoadBusy());
+    EXPECT_EQ(ValuesOf(ctrl), kChanged);
 }
 
 TEST_F(UrlTest, DataPathKeepsOnlyAUrlThatLoaded)
