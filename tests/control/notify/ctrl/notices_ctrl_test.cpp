@@ -184,4 +184,23 @@ TEST_F(DragTest, HandlerThatClosesTheControlEndsTheInteraction)
     VariantClear(&v);
 }
 
+TEST_F(DragTest, HandlerThatResetsTheChartLeavesTheDragWorkingOnTheResetChart)
+{
+    // The host resets the chart's properties from inside ModifyStart: the
+    // drag goes on with the chart as the handler left it.
+    sink.onEvent = [this](DISPID id) {
+        if (id == ORV_EVENT_MODIFY_START)
+            ctrl->Reset();
+    };
+    Drag();
+    std::vector<DISPID> runs = sink.Runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(ORV_EVENT_MODIFY_START, runs.front());
+    EXPECT_EQ(ORV_EVENT_MODIFY_END, runs.back());
+    sink.onEvent = nullptr;
+    VARIANT v = ctrl->SaveImageAsPngBytes(FALSE);
+    EXPECT_EQ(VT_ARRAY | VT_UI1, V_VT(&v));
+    VariantClear(&v);
+}
+
 }  // namespace
