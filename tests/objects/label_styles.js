@@ -27,6 +27,10 @@ try {
     caught = e.number >>> 0;
 }
 check(caught == 0x800A2717, "Add before an unknown label raises no such item");
+var texts = [];
+for (var e = new Enumerator(labels); !e.atEnd(); e.moveNext())
+    texts.push(e.item().Text);
+check(texts.join(",") == "y,x", "the enumerator gives the labels in list order");
 labels.Remove(1);
 check(labels.Count == 1 && labels.Item(1).Text == "x", "Remove(1) leaves x");
 
@@ -35,6 +39,10 @@ var styles = group.Styles;
 WScript.Echo("styles " + styles.Count);
 check(styles.Count >= 0, "the styles have a count");
 check(chart.ChartGroups.Item(1).Styles.Count == styles.Count, "the same styles through the collection");
+var n = 0;
+for (var g = new Enumerator(chart.ChartGroups); !g.atEnd(); g.moveNext())
+    n++;
+check(n == 1, "one chart group to enumerate");
 
 var elevation = chart.ChartGroups.Item(1).Elevation;
 check(elevation.IsMeshed == true, "the elevation is meshed");
