@@ -3,6 +3,7 @@
 #include "classlib/module.h"
 
 #include "driver/window.h"
+#include "pages/kitcontrols.h"
 
 #include <commctrl.h>
 
@@ -35,6 +36,8 @@ BOOL COrv3dModule::InitInstance()
     g_chartClassReady = g_chartInit(OrvModuleInstance()) != 0;
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&icc);
+    /* The property pages' tab and tree window classes. */
+    OrvRegisterPageControls(OrvModuleInstance());
     if (!m_started)
         m_savedAppName = OrvAppName();
     OrvSetAppName(L"Quorlane Plexa 8.0");
@@ -47,6 +50,7 @@ int COrv3dModule::ExitInstance()
     if (g_chartClassReady)
         Orv3dTerminate();
     g_chartClassReady = false;
+    OrvUnregisterPageControls(OrvModuleInstance());
     if (m_started)
         OrvSetAppName(m_savedAppName);
     m_started = false;

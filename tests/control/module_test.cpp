@@ -218,6 +218,18 @@ TEST_F(ModuleStart, WithTheChartWindowClassTheControlWindowIsAChartWindow)
     EXPECT_EQ(OrvAppName(), before) << "shut-down puts the name back";
 }
 
+TEST_F(ModuleStart, ThePagesTabAndTreeClassesLiveFromStartUpToShutDown)
+{
+    HINSTANCE module = OrvModuleInstance();
+    WNDCLASSEXW info = { sizeof info };
+    ASSERT_TRUE(OrvTheModule().InitInstance());
+    for (const wchar_t* name : { L"WvTabControl", L"WvTreeControl" })
+        EXPECT_TRUE(GetClassInfoExW(module, name, &info)) << "registered at start-up: " << name;
+    OrvTheModule().ExitInstance();
+    for (const wchar_t* name : { L"WvTabControl", L"WvTreeControl" })
+        EXPECT_FALSE(GetClassInfoExW(module, name, &info)) << "gone at shut-down: " << name;
+}
+
 TEST_F(ModuleStart, ANewControlIsAtLeast200PixelsInEachDimension)
 {
     ASSERT_TRUE(OrvTheModule().InitInstance());
