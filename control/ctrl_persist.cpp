@@ -299,18 +299,20 @@ BOOL COrv3dCtrl::LoadURL(const std::wstring& url)
     /* Marked safe for scripting: the web, and nothing of this machine. */
     const bool allowed = !WritesNoFiles() || OrvIsWebUrl(url);
     if (allowed && !m_urlBusy) {
-        m_urlBusy = TRUE;
-        {
-            WaitCursor wait;
-            try {
-                loaded = DownloadChart(url, error);
-            } catch (const COrvException& e) {
-                error = ErrorTextOf(e);
-            } catch (const std::bad_alloc&) {
-                error = OrvLoadString(ORV_IDS_NO_MEMORY);
-            }
+        /* The mark and the cursor go on every path, an exception's too. */
+        struct Busy {
+            BOOL& flag;
+            explicit Busy(BOOL& f) : flag(f) { flag = TRUE; }
+            ~Busy() { flag = FALSE; }
+        } busy(m_urlBusy);
+        WaitCursor wait;
+        try {
+            loaded = DownloadChart(url, error);
+        } catch (const COrvException& e) {
+            error = ErrorTextOf(e);
+        } catch (const std::bad_alloc&) {
+            error = OrvLoadString(ORV_IDS_NO_MEMORY);
         }
-        m_urlBusy = FALSE;
     }
     if (loaded)
         return TRUE;
