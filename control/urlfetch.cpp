@@ -57,6 +57,15 @@ bool ReadBlock(HINTERNET file, BYTE* block, DWORD size, DWORD* got)
     return true;
 }
 
+/* The status code of an HTTP answer; 0 for other protocols. */
+DWORD HttpStatus(HINTERNET file)
+{
+    DWORD code = 0, size = sizeof(code);
+    if (!HttpQueryInfoW(file, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &code, &size, nullptr))
+        return 0;
+    return code;
+}
+
 }  // namespace
 
 bool OrvIsWebUrl(const std::wstring& url)
@@ -79,6 +88,10 @@ OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHea
     if (!file.h) {
         result.status = ORV_FETCH_NOT_OPENED;
         result.error = NetErrorText(GetLastError());
+        return result;
+    }
+    if (HttpStatus(file.h) >= 400) {
+        result.status = ORV_FETCH_HTTP_ERROR;
         return result;
     }
     std::vector<BYTE> block(ORV_URL_BLOCK);

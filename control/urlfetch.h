@@ -33,6 +33,7 @@ enum OrvFetchStatus {
     ORV_FETCH_NOT_A_CHART, /* the first block failed the header test */
     ORV_FETCH_TOO_LARGE,   /* more than the limit */
     ORV_FETCH_READ_FAILED, /* a read failed before the end */
+    ORV_FETCH_HTTP_ERROR,  /* the server answered with an error status (400 or above) */
 };
 
 struct OrvFetchResult {

@@ -408,7 +408,7 @@ TEST_F(Download, KeepsNothingThatFailsTheHeaderTest)
 {
     ASSERT_TRUE(Publish("foreign.tq3", NarrowHead("Xy_CHART.3D", 4096)));
     ASSERT_TRUE(Publish("short.tq3", Cut(NarrowHead("Wv_CHART.3D", 64), 22)));
-    for (const wchar_t* path : { L"/foreign.tq3", L"/short.tq3", L"/missing.tq3" }) {
+    for (const wchar_t* path : { L"/foreign.tq3", L"/short.tq3" }) {
         SCOPED_TRACE(std::string(path, path + wcslen(path)));
         CMemFile into;
         OrvFetchResult r = Fetch(path, into);
@@ -418,6 +418,14 @@ TEST_F(Download, KeepsNothingThatFailsTheHeaderTest)
 }
 
 /* Counts what is written and keeps nothing. */
+TEST_F(Download, ErrorStatusKeepsNothing)
+{
+    CMemFile into;
+    OrvFetchResult r = Fetch(L"/missing.tq3", into);
+    EXPECT_EQ(r.status, ORV_FETCH_HTTP_ERROR);
+    EXPECT_EQ(into.GetLength(), 0u);
+}
+
 class CountingFile : public COrvFile {
 public:
     UINT Read(void*, UINT) override { return 0; }
