@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 void OrvThrowArchiveException(int cause, HRESULT status) { throw COrvArchiveException(cause, status); }
 
@@ -69,10 +70,20 @@ void CMemFile::Write(const void* buffer, UINT n)
         OrvThrowArchiveException(COrvArchiveException::readOnly, STG_E_ACCESSDENIED);
     if (n == 0)
         return;
+    if (n > m_own.max_size() - m_pos)
+        throw std::bad_alloc();
     if (m_pos + n > m_own.size()) {
         size_t want = m_pos + n;
-        size_t grown = ((want + m_growBy - 1) / m_growBy) * m_growBy;
-        m_own.reserve(grown);
+        if (want > m_own.capacity()) {
+            /* Grow by at least half again, so that a long run of small
+             * writes copies the block a logarithmic number of times. */
+            size_t grown = ((want + m_growBy - 1) / m_growBy) * m_growBy;
+            size_t half = m_own.capacity() / 2;
+            if (half > m_own.max_size() - m_own.capacity())
+                half = m_own.max_size() - m_own.capacity();
+            grown = std::max(grown, m_own.capacity() + half);
+            m_own.reserve(grown);
+        }
         m_own.resize(want);
     }
     memcpy(m_own.data() + m_pos, buffer, n);

@@ -495,3 +495,23 @@ TEST(ResetForm, EveryValueTakesItsDefault)
     PX_Long(&px, L"NoDefault", untouched);
     EXPECT_EQ(untouched, 5) << "a value without a default is left as it is";
 }
+
+TEST(MemoryFile, ALongRunOfSmallWritesReadsBackWhole)
+{
+    // 16 MiB in 100-byte pieces: the block grows geometrically, so this is
+    // quick; grown by a fixed step it copied the whole block on every step.
+    CMemFile mem;
+    BYTE piece[100];
+    const size_t pieces = (16u << 20) / sizeof piece;
+    for (size_t i = 0; i < pieces; ++i) {
+        memset(piece, (int)(i & 0xFF), sizeof piece);
+        mem.Write(piece, sizeof piece);
+    }
+    ASSERT_EQ(mem.GetLength(), pieces * sizeof piece);
+    for (size_t i : { (size_t)0, pieces / 3, pieces - 1 })
+        EXPECT_EQ(mem.Data()[i * sizeof piece + 7], (BYTE)(i & 0xFF));
+    mem.SeekToBegin();
+    BYTE back[100];
+    EXPECT_EQ(mem.Read(back, sizeof back), sizeof back);
+    EXPECT_EQ(back[99], 0);
+}
