@@ -817,3 +817,57 @@ TEST_F(UrlTest, MarkedSafeOnlyTheWebIsRead)
 }
 
 }  // namespace
+
+/* ---- a stored value the object refuses ---- */
+
+TEST_F(PersistTest, AStreamWithAnIllegalViewValueFailsAndLeavesTheControlFree)
+{
+    // A perspective of 2.375 saved, then made 0.5 in the stream: the view
+    // object refuses it on load with its range error, the control ends
+    // neither batched nor held, and the fresh control keeps its own view.
+    const double saved = 2.375, illegal = 0.5;
+    Orv3dSetValues(ctrl->GetGraph(), PERSPECTIVE_DEPTH, saved, 0);
+    IPersistStreamInit* ps = nullptr;
+    ASSERT_EQ(ctrl->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)), S_OK);
+    IStream* stream = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    ASSERT_EQ(ps->Save(stream, TRUE), S_OK);
+    ps->Release();
+    HGLOBAL mem = nullptr;
+    ASSERT_EQ(GetHGlobalFromStream(stream, &mem), S_OK);
+    STATSTG st = {};
+    stream->Stat(&st, STATFLAG_NONAME);
+    std::vector<BYTE> bytes((const BYTE*)GlobalLock(mem), (const BYTE*)GlobalLock(mem) + st.cbSize.QuadPart);
+    GlobalUnlock(mem);
+    GlobalUnlock(mem);
+    stream->Release();
+
+    size_t at = bytes.size(), found = 0;
+    for (size_t i = 0; i + sizeof saved <= bytes.size(); ++i)
+        if (memcmp(&bytes[i], &saved, sizeof saved) == 0) {
+            at = i;
+            ++found;
+        }
+    ASSERT_EQ(found, 1u) << "the saved perspective appears once in the stream";
+    memcpy(&bytes[at], &illegal, sizeof illegal);
+
+    COrv3dCtrl* fresh = NewControl();
+    double before = 0.0;
+    Orv3dGetValues(fresh->GetGraph(), PERSPECTIVE_DEPTH, &before, 0);
+    IStream* in = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &in), S_OK);
+    ULONG written = 0;
+    ASSERT_EQ(in->Write(bytes.data(), (ULONG)bytes.size(), &written), S_OK);
+    LARGE_INTEGER zero = {};
+    in->Seek(zero, STREAM_SEEK_SET, nullptr);
+    IPersistStreamInit* fs = nullptr;
+    ASSERT_EQ(fresh->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&fs)), S_OK);
+    EXPECT_NE(fs->Load(in), S_OK);
+    fs->Release();
+    in->Release();
+    EXPECT_FALSE(fresh->GetIsBatched());
+    EXPECT_FALSE(fresh->GetRepaintHold());
+    double after = 0.0;
+    Orv3dGetValues(fresh->GetGraph(), PERSPECTIVE_DEPTH, &after, 0);
+    EXPECT_EQ(after, before) << "the refused value never reached the chart";
+}
