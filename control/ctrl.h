@@ -217,7 +217,7 @@ public:
     const COrvEditorMask& EditorMask() const { return m_editorMask; }
     const OrvSafetyFlags& Safety() const { return m_safety; }
     /* Marked safe for scripting or for data: no member writes a file. */
-    bool WritesNoFiles() const { return m_safety.Any(); }
+    bool WritesNoFiles() const override { return m_safety.Any(); }
     const RECT& MetafileBounds() const { return m_metafileBounds; }
     POINT FramePosition() const { return m_framePos; }
     short HtmlHostState() const { return m_htmlHost; }

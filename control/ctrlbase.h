@@ -46,6 +46,8 @@ public:
     /* Whether `value` is legal for enumeration kind `kind`; an illegal value
      * raises tqErrorInvalidEnum (3) when `raise` is set. */
     virtual BOOL CheckEnumValue(int kind, long value, BOOL raise);
+    /* Marked safe: no member writes a file or reads a path a script gives. */
+    virtual bool WritesNoFiles() const { return false; }
 
     /* The objects bound to this control (kept by COrvCmdTarget::Init). */
     void AttachObject(COrvCmdTarget* object);

@@ -31,7 +31,9 @@ public:
     bool resetting = false;
     COrvVersion loadedVersion = OrvVersions::Current;
     IFont* ambient = nullptr;  /* the container's ambient font (owned), or null */
+    bool safe = false;         /* marked safe: no file is written or read */
 
+    bool WritesNoFiles() const override { return safe; }
     BOOL GetIsBatched() override { return chart && chart->REPAINT == 0; }
     void SetIsBatched(BOOL batched) override
     {
