@@ -188,10 +188,12 @@ void COrvFixedCollection::ExchangeItems(CPropExchange* px, const wchar_t* countN
         static_cast<COrvCmdTarget*>(item)->PropExchange(px);
 }
 
-void COrvFixedCollection::WriteNamedItems(COrvWriterContext& tree)
+void COrvFixedCollection::WriteNamedItems(COrvWriterContext& tree) { OrvWriteNamedItemsAt(tree, m_items); }
+
+void OrvWriteNamedItemsAt(COrvWriterContext& tree, const COrvObjectList& items)
 {
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        auto* item = static_cast<COrvCmdTarget*>(m_items[i]);
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* item = static_cast<COrvCmdTarget*>(items[i]);
         if (item->IsDefault())
             continue;
         WriteItemElement(tree, item, [&](IDispatch* element) {

@@ -37,6 +37,9 @@
 /* Exchanges an item count under `name` (saving writes `count`); a loaded
  * count outside [min, max] raises tqErrorOutOfRange (2). */
 long OrvExchangeCount(COrvCmdTarget* owner, CPropExchange* px, const wchar_t* name, long count, long min, long max);
+/* Each item not at its defaults as an element yielded by a property get
+ * of "Item" with its 1-based position on the current element. */
+void OrvWriteNamedItemsAt(COrvWriterContext& tree, const COrvObjectList& items);
 
 /* Unbinds an object and the children it binds. */
 void OrvDetachObject(COrvCmdTarget* object);

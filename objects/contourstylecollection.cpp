@@ -6,24 +6,9 @@
 #include "control/ctrlbase.h"
 #include "control/errors.h"
 #include "control/namedwriter.h"
-#include "engine/levels.h"
 #include "objects/batchguard.h"
 #include "objects/itemkey.h"
-
-namespace {
-
-std::string AnsiPath(const std::wstring& file)
-{
-    if (file.empty())
-        return std::string();
-    int n = WideCharToMultiByte(CP_ACP, 0, file.c_str(), (int)file.size(), nullptr, 0, nullptr, nullptr);
-    std::string out(n > 0 ? n : 0, '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_ACP, 0, file.c_str(), (int)file.size(), &out[0], n, nullptr, nullptr);
-    return out;
-}
-
-}  // namespace
+#include "objects/levelfiles.h"
 
 void CContourStyleCollection::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart,
                                            int ownerKind)
@@ -32,8 +17,6 @@ void CContourStyleCollection::InitChildren(COrv3dCtrlBase* control, CCmdTarget* 
     if (control && chart)
         Reset();
 }
-
-bool CContourStyleCollection::FilesRefused() { return m_control && m_control->WritesNoFiles(); }
 
 long CContourStyleCollection::FindItem(const VARIANT* key, bool* append)
 {
@@ -242,10 +225,10 @@ long CContourStyleCollection::CalcIndex(const VARIANT* levelIndex)
 BOOL CContourStyleCollection::Load(const std::wstring& file)
 {
     RequireChart();
-    if (FilesRefused() || file.empty())
+    if (OrvFilesRefused(this) || file.empty())
         return FALSE;
     char message[512] = "";
-    OrvCStyle** list = Orv3dReadCStyles(AnsiPath(file).c_str(), message, sizeof message);
+    OrvCStyle** list = Orv3dReadCStyles(OrvAnsiPath(file).c_str(), message, sizeof message);
     if (!list)
         return FALSE;
     try {
@@ -266,12 +249,12 @@ BOOL CContourStyleCollection::Load(const std::wstring& file)
 BOOL CContourStyleCollection::Save(const std::wstring& file)
 {
     RequireChart();
-    if (FilesRefused() || file.empty())
+    if (OrvFilesRefused(this) || file.empty())
         return FALSE;
     intptr_t word = 0;
     GetValue(CONTOUR_STYLES, &word);
     char message[512] = "";
-    return Orv3dWriteCStyles(reinterpret_cast<OrvCStyle**>(word), AnsiPath(file).c_str(), message, sizeof message)
+    return Orv3dWriteCStyles(reinterpret_cast<OrvCStyle**>(word), OrvAnsiPath(file).c_str(), message, sizeof message)
                ? TRUE
                : FALSE;
 }
@@ -330,23 +313,7 @@ void CContourStyleCollection::WriteNamedProperties(COrvWriterContext& tree)
     }
     for (long i = n; i < GetCount(); ++i)
         DispatchInvokeByName(tree, L"Add", 0, nullptr, nullptr);
-    for (long i = 0; i < GetCount(); ++i) {
-        CContourStyle* style = StyleAt(i);
-        if (style->IsDefault())
-            continue;
-        std::wstring name = style->GetElementName();
-        OrvComRef<IDispatch> element(tree.CreateElement((L"a" + name).c_str(), name.c_str()));
-        VARIANT position;
-        VariantInit(&position);
-        V_VT(&position) = VT_I4;
-        V_I4(&position) = i + 1;
-        DISPPARAMS params = { &position, nullptr, 1, 0 };
-        tree.InvokeNamed(L"Item", DISPATCH_PROPERTYGET, &params, element.get());
-        COrvWriterContext inner = tree.WithElement(element.get());
-        BeginNamedChild(inner);
-        style->WriteNamedProperties(inner);
-        EndNamedChild(inner);
-    }
+    OrvWriteNamedItemsAt(tree, m_items);
 }
 
 ORV_OBJECT_INTERFACE_MAP(CContourStyleCollection, IID_IContourStyleCollection_Dual, DIID_IContourStyleCollection)

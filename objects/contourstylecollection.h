@@ -79,8 +79,6 @@ private:
     void MirrorEngine();
     /* CONTOUR_STYLES set to a copy of `list` (null: the built-in table). */
     void WriteEngineList(OrvCStyle* const* list);
-    /* TRUE when the control is marked safe: no file is read or written. */
-    bool FilesRefused();
 
     BOOL m_defaultTable = FALSE;
 

@@ -136,11 +136,17 @@ public:
         std::string n = Narrow(name ? name : L"");
         (void)element;
         if (flags == DISPATCH_PROPERTYPUT) {
-            if (!params || params->cArgs != 1 || params->cNamedArgs != 1 || !params->rgdispidNamedArgs ||
+            if (!params || params->cArgs < 1 || params->cNamedArgs != 1 || !params->rgdispidNamedArgs ||
                 params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT || yields)
                 return E_INVALIDARG;
+            /* An indexed put reads "put Name(i)=v". */
+            std::string index;
+            for (UINT i = params->cArgs - 1; i >= 1; --i)
+                index += (index.empty() ? "(" : ",") + Format(params->rgvarg[i]);
+            if (!index.empty())
+                index += ")";
             types.push_back(V_VT(&params->rgvarg[0]));
-            lines.push_back("put " + n + "=" + Format(params->rgvarg[0]));
+            lines.push_back("put " + n + index + "=" + Format(params->rgvarg[0]));
             return S_OK;
         }
         if (flags == DISPATCH_PROPERTYGET) {
