@@ -14,6 +14,7 @@
 #include "objects/contourlevels.h"
 #include "objects_fixture.h"
 #include "recording_sink.h"
+#include "text_files.h"
 
 namespace {
 
@@ -27,21 +28,6 @@ struct Key {
 };
 
 const HRESULT kReadOnly = (HRESULT)0x800A2711, kOutOfRange = (HRESULT)0x800A2712;
-
-std::wstring BuildPath(const wchar_t* name)
-{
-    wchar_t dir[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, dir);
-    return std::wstring(dir) + L"\\" + name;
-}
-
-std::string ReadText(const std::wstring& path)
-{
-    std::ifstream in(path.c_str());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 VARIANT Real(double d)
 {
@@ -251,10 +237,7 @@ TEST_F(ContourLevelsFixture, LevelsFilesSaveAndLoadExactly)
     EXPECT_FALSE(levels.Load(BuildPath(L"contour_missing.lev")));
     EXPECT_EQ(EngineTable(), (Levels{ 0.001, 1.23456789, 1.5, 2.25 }));
 
-    {
-        std::ofstream out(path.c_str(), std::ios::trunc);
-        out << "!only comments\n!here\n";
-    }
+    WriteText(path, "!only comments\n!here\n");
     EXPECT_TRUE(levels.Load(path));
     EXPECT_FALSE(levels.GetComputed());
     EXPECT_EQ(Count(), 0);
@@ -264,10 +247,7 @@ TEST_F(ContourLevelsFixture, LevelsFilesSaveAndLoadExactly)
 TEST_F(ContourLevelsFixture, MarkedSafeNoLevelsFileIsReadOrWritten)
 {
     std::wstring in = BuildPath(L"contour_safe.lev"), out = BuildPath(L"contour_safe_out.lev");
-    {
-        std::ofstream f(in.c_str(), std::ios::trunc);
-        f << "1\n2\n";
-    }
+    WriteText(in, "1\n2\n");
     DeleteFileW(out.c_str());
     control->safe = true;
     EXPECT_FALSE(levels.Save(out));

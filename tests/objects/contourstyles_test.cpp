@@ -13,32 +13,12 @@
 #include "objects/contourstylecollection.h"
 #include "objects_fixture.h"
 #include "recording_sink.h"
+#include "text_files.h"
 
 namespace {
 
 const HRESULT kNoSuchItem = (HRESULT)0x800A2717;
 const HRESULT kOutOfRange = (HRESULT)0x800A2712;
-
-std::wstring BuildPath(const wchar_t* name)
-{
-    wchar_t dir[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, dir);
-    return std::wstring(dir) + L"\\" + name;
-}
-
-std::string ReadText(const std::wstring& path)
-{
-    std::ifstream in(path.c_str());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteText(const std::wstring& path, const char* text)
-{
-    std::ofstream out(path.c_str(), std::ios::trunc);
-    out << text;
-}
 
 class ContourStylesFixture : public ::testing::Test {
 protected:
