@@ -6,6 +6,7 @@ CChartArea::CChartArea()
 {
     /* The members live in the chart area's memory: a client holding one
      * holds the chart area, and so the control. */
+    m_plotCube.SetLifetimeOwner(this);
     m_viewport.SetLifetimeOwner(this);
     m_view3d.SetLifetimeOwner(this);
 }
@@ -13,20 +14,23 @@ CChartArea::CChartArea()
 void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
 {
     COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);
+    m_plotCube.InitChildren(control, this, chart, ownerKind);
     m_viewport.Init(control, this, chart, ownerKind, -1);
     m_view3d.Init(control, this, chart, ownerKind, -1);
 }
 
 void CChartArea::PropExchange(CPropExchange* px)
 {
+    m_plotCube.PropExchange(px);
     m_viewport.PropExchange(px);
     m_view3d.PropExchange(px);
 }
 
-BOOL CChartArea::IsDefault() { return m_viewport.IsDefault() && m_view3d.IsDefault(); }
+BOOL CChartArea::IsDefault() { return m_plotCube.IsDefault() && m_viewport.IsDefault() && m_view3d.IsDefault(); }
 
 void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
 {
+    SaveChildToBag(tree, L"PlotCube", &m_plotCube);
     /* The viewport's member name in this form is "ViewPort". */
     SaveChildToBag(tree, L"ViewPort", &m_viewport);
     SaveChildToBag(tree, L"View3D", &m_view3d);
@@ -35,4 +39,6 @@ void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
 ORV_OBJECT_INTERFACE_MAP(CChartArea, IID_IChartArea_Dual, DIID_IChartArea)
 
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Viewport, IViewport_Dual, IID_IViewport_Dual, GetViewport)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, PlotCube, IPlotCube_Dual, IID_IPlotCube_Dual,
+                    GetPlotCube)
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, View3D, IView3D_Dual, IID_IView3D_Dual, GetView3D)

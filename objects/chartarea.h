@@ -8,6 +8,7 @@
 #define ORV_OBJECTS_CHARTAREA_H
 
 #include "objects/dualmember.h"
+#include "objects/plotcube.h"
 #include "objects/view3d.h"
 #include "objects/viewport.h"
 
@@ -23,6 +24,8 @@ public:
     BOOL IsDefault() override;
     void WriteNamedProperties(COrvWriterContext& tree) override;
 
+    IDispatch* GetPlotCube() { return m_plotCube.GetIDispatch(true); }
+    CPlotCube& PlotCube() { return m_plotCube; }
     IDispatch* GetViewport() { return m_viewport.GetIDispatch(true); }
     IDispatch* GetView3D() { return m_view3d.GetIDispatch(true); }
     CViewport& Viewport() { return m_viewport; }
@@ -31,11 +34,13 @@ public:
     class XChartArea : public COrvDualPart<IChartArea_Dual> {
         ORV_DUAL_OWNER(XChartArea, IChartArea_Dual, CChartArea)
         ORV_DUAL_DECLARE_GET(Viewport, IViewport_Dual*)
+        ORV_DUAL_DECLARE_GET(PlotCube, IPlotCube_Dual*)
         ORV_DUAL_DECLARE_GET(View3D, IView3D_Dual*)
     };
 
 private:
     /* The members, in binding and exchange order. */
+    CPlotCube m_plotCube;
     CViewport m_viewport;
     CView3D m_view3d;
 

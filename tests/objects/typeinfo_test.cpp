@@ -43,6 +43,19 @@ const std::vector<ClassRow>& Rows()
             { L"ScaleFactor", 3, GET }, { L"ScaleFactor", 3, PUT },
             { L"HorizontalShift", 4, GET }, { L"HorizontalShift", 4, PUT },
             { L"VerticalShift", 5, GET }, { L"VerticalShift", 5, PUT } } },
+        { L"PlotCube", &IID_IPlotCube_Dual, &DIID_IPlotCube, &CLSID_PlotCube,
+          { { L"Parent", 1, GET },
+            { L"XScale", 2, GET }, { L"XScale", 2, PUT },
+            { L"YScale", 3, GET }, { L"YScale", 3, PUT },
+            { L"Ceiling", 4, GET }, { L"Floor", 5, GET }, { L"Interior", 6, GET } } },
+        { L"Ceiling", &IID_ICeiling_Dual, &DIID_ICeiling, &CLSID_Ceiling,
+          { { L"Parent", 1, GET }, { L"Projection", 2, GET } } },
+        { L"Floor", &IID_IFloor_Dual, &DIID_IFloor, &CLSID_Floor,
+          { { L"Parent", 1, GET }, { L"Projection", 2, GET } } },
+        { L"Projection", &IID_IProjection_Dual, &DIID_IProjection, &CLSID_Projection,
+          { { L"Parent", 1, GET },
+            { L"IsContoured", 2, GET }, { L"IsContoured", 2, PUT },
+            { L"IsZoned", 3, GET }, { L"IsZoned", 3, PUT } } },
         { L"LineStyle", &IID_ILineStyle_Dual, &DIID_ILineStyle, &CLSID_LineStyle,
           { { L"Parent", 1, GET },
             { L"Pattern", 2, GET }, { L"Pattern", 2, PUT },
@@ -104,7 +117,8 @@ const std::vector<ClassRow>& Rows()
 }
 
 /* The chart area's members built so far, by dispatch id. */
-const std::vector<Member> kChartAreaMembers = { { L"Viewport", 5, GET }, { L"View3D", 8, GET } };
+const std::vector<Member> kChartAreaMembers = { { L"Viewport", 5, GET }, { L"PlotCube", 6, GET },
+                                                { L"View3D", 8, GET } };
 
 class TypeLib : public ::testing::Test {
 protected:

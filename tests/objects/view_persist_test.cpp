@@ -80,8 +80,9 @@ TEST_F(ViewPersistence, StreamRoundTrip)
         CArchivePropExchange px(ar);
         area->PropExchange(&px);
     }
-    /* Viewport first (flag, scale, shifts), then the view's four doubles. */
-    EXPECT_EQ(file.GetLength(), 1u + 3 * 8 + 4 * 8);
+    /* The plot cube first (four projection flags, two scales), then the
+     * viewport (flag, scale, shifts), then the view's four doubles. */
+    EXPECT_EQ(file.GetLength(), 4u + 2 * 8 + 1 + 3 * 8 + 4 * 8);
     file.SeekToBegin();
     FakeControl other;
     CChartArea loaded;
@@ -101,6 +102,10 @@ TEST_F(ViewPersistence, StoredPerspectiveBelowOneFailsTheLoadAndReleasesTheHold)
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
+        for (int i = 0; i < 4; ++i)
+            ar.WriteByte(0);
+        ar.WriteDouble(100.0);
+        ar.WriteDouble(100.0);
         ar.WriteByte(1);
         ar.WriteDouble(1.0);
         ar.WriteDouble(0.0);
