@@ -4,9 +4,8 @@
 #include <limits>
 
 #include "classlib/pxcontexts.h"
-#include "control/namedwriter.h"
+#include "named_form.h"
 #include "objects_fixture.h"
-#include "recording_sink.h"
 
 namespace {
 
@@ -22,14 +21,7 @@ protected:
             n += c.rfind("SetModifiedAndRepaint", 0) == 0;
         return n;
     }
-    std::vector<std::string> NamedForm()
-    {
-        RecordingSink sink;
-        COrvWriterContext tree(&sink, sink.NewElement(L"Plexa"));
-        COrvCmdTarget root;
-        root.SaveChildToBag(tree, L"ChartArea", area.get());
-        return sink.lines;
-    }
+    std::vector<std::string> NamedForm() { return NamedFormOf(L"ChartArea", area.get()); }
 };
 
 TEST_F(PlotCubeTest, BindingSetsTheThreeScalesWithoutAChange)

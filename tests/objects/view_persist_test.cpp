@@ -2,24 +2,16 @@
 // names in a property bag, a binary stream that reloads, a stored value out
 // of range that fails the load and releases the hold, and the named form.
 #include "classlib/pxcontexts.h"
-#include "control/namedwriter.h"
 #include "memory_bag.h"
 #include "objects/batchguard.h"
+#include "named_form.h"
 #include "objects_fixture.h"
-#include "recording_sink.h"
 
 namespace {
 
 class ViewPersistence : public ChartAreaFixture {
 protected:
-    std::vector<std::string> NamedForm()
-    {
-        RecordingSink sink;
-        COrvWriterContext tree(&sink, sink.NewElement(L"Plexa"));
-        COrvCmdTarget root;
-        root.SaveChildToBag(tree, L"ChartArea", area.get());
-        return sink.lines;
-    }
+    std::vector<std::string> NamedForm() { return NamedFormOf(L"ChartArea", area.get()); }
 };
 
 TEST_F(ViewPersistence, ScaleFactorIsScaleInTheBagAndScaleFactorInTheNamedForm)
