@@ -168,6 +168,34 @@ public:
      * an engine operation changed the set in place). */
     void ReadBackValues();
 
+    /* ---- data operations ---- */
+
+    /* Smooths a grid's values (point data: tqErrorTypeMismatch). */
+    void Smooth(double weight);
+    /* New detached data objects (their IDispatch with the creation
+     * reference); no result raises tqErrorCannotCreateObject. */
+    IDispatch* Copy();
+    IDispatch* CreateShaded(double sweep, double rise, double scale, double ambient, double intensity);
+    IDispatch* CreateSubset(double xStart, double yStart, double xEnd, double yEnd, long numX, long numY,
+                            short method);
+    IDispatch* CreateContours(short first, short last, short filter);
+    /* Reads a data file (FALSE for an object marked safe); a file that
+     * cannot be read raises tqErrorCannotCreateObject and keeps the data. */
+    BOOL Load(const std::wstring& fileName);
+    /* Writes the own data set (FALSE for an object marked safe). */
+    BOOL Save(const std::wstring& fileName);
+    /* Writes the own data set to a data file; FALSE without one or when the
+     * engine fails. */
+    BOOL WriteDataFile(const std::wstring& fileName);
+    /* Downloads a data file and reads it; FALSE for an empty address or a
+     * failed download. */
+    BOOL LoadURL(const std::wstring& url);
+    /* The grid from or into a client's two-dimensional array. */
+    BOOL CopyZArrayIn(VARIANT* array);
+    BOOL CopyZArrayOut(VARIANT* array);
+    /* Replaces every value equal to `oldValue`; how many were replaced. */
+    long UpdateDataValue(double oldValue, double newValue);
+
     /* ---- limits, safety and counters ---- */
 
     int64_t GetMemoryLimit() const { return m_memoryLimit; }
@@ -205,6 +233,19 @@ public:
         ORV_DUAL_DECLARE_PROPERTY(DataPath, BSTR)
         ORV_DUAL_DECLARE_PROPERTY(NumSeries, long)
         STDMETHODIMP get_PointSeries(long series, IDataCoordCollection_Dual** value) override;
+        STDMETHODIMP Smooth(double weight) override;
+        STDMETHODIMP Copy(IPlexaData_Dual** result) override;
+        STDMETHODIMP CreateShaded(double sweep, double rise, double scale, double ambient, double intensity,
+                                  IPlexaData_Dual** result) override;
+        STDMETHODIMP CreateSubset(double xStart, double yStart, double xEnd, double yEnd, long numX, long numY,
+                                  InterpolationConstants method, IPlexaData_Dual** result) override;
+        STDMETHODIMP Load(BSTR fileName, VARIANT_BOOL* result) override;
+        STDMETHODIMP Save(BSTR fileName, VARIANT_BOOL* result) override;
+        STDMETHODIMP CopyZArrayIn(VARIANT* array, VARIANT_BOOL* result) override;
+        STDMETHODIMP CopyZArrayOut(VARIANT* array, VARIANT_BOOL* result) override;
+        STDMETHODIMP UpdateDataValue(double oldValue, double newValue, long* result) override;
+        STDMETHODIMP LoadURL(BSTR url, VARIANT_BOOL* result) override;
+        STDMETHODIMP CreateContours(short first, short last, short filter, IPlexaData_Dual** result) override;
     };
 
 private:
@@ -219,6 +260,26 @@ private:
     /* Attaches `made` (owned from now on) and frees the old set. */
     void Attach(Orv3dData* made);
     void NotifyParent();
+    /* Whether the owner's resource holds the own set now. */
+    bool OwnSetInResource();
+    /* Makes `work` (matching the fields) the own set: attached when
+     * `attach`; else kept, unless the chart shows the own set (a batched
+     * object builds when the batch ends). */
+    void AdoptSet(Orv3dData* work, bool attach);
+    /* The fields from `set`, the own set untouched (the caller keeps `set`). */
+    void TakeFieldsFrom(Orv3dData* set);
+    /* A grid's values from a set of the same layout and size. */
+    void TakeGridValues(const Orv3dData* set);
+    /* MakeEngineSet, raising out-of-memory. */
+    Orv3dData* MakeWorkSet();
+    /* A batched object's fields as a new set (kept in `scratch`), else the
+     * current set. */
+    Orv3dData* SourceSet(Orv3dData** scratch);
+    /* A detached data object that owns `set` (freed on failure). */
+    IDispatch* NewDataObject(Orv3dData* set, int ownerKind);
+    /* Load without the safety test (downloads read their own file). */
+    BOOL LoadFile(const std::wstring& fileName);
+    [[noreturn]] void RaiseZArrayFault(int code, HRESULT status);
     void SetOrigin(bool rows, double origin);
     double GetDelta(bool rows, long index);
     void SetDelta(bool rows, long index, double delta);

@@ -63,3 +63,66 @@ STDMETHODIMP DATA_PART::get_PointSeries(long series, IDataCoordCollection_Dual**
     return OrvDualGetObject(m_owner, DATA_IID, IID_IDataCoordCollection_Dual, value,
                             [&] { return This()->GetPointSeries(series); });
 }
+
+/* ---- operations ---- */
+
+STDMETHODIMP DATA_PART::Smooth(double weight)
+{
+    return OrvDualGuard(m_owner, DATA_IID, [&] { This()->Smooth(weight); });
+}
+
+STDMETHODIMP DATA_PART::Copy(IPlexaData_Dual** result)
+{
+    return OrvDualGetObject(m_owner, DATA_IID, IID_IPlexaData_Dual, result, [&] { return This()->Copy(); });
+}
+
+STDMETHODIMP DATA_PART::CreateShaded(double sweep, double rise, double scale, double ambient, double intensity,
+                                     IPlexaData_Dual** result)
+{
+    return OrvDualGetObject(m_owner, DATA_IID, IID_IPlexaData_Dual, result,
+                            [&] { return This()->CreateShaded(sweep, rise, scale, ambient, intensity); });
+}
+
+STDMETHODIMP DATA_PART::CreateSubset(double xStart, double yStart, double xEnd, double yEnd, long numX, long numY,
+                                     InterpolationConstants method, IPlexaData_Dual** result)
+{
+    return OrvDualGetObject(m_owner, DATA_IID, IID_IPlexaData_Dual, result, [&] {
+        return This()->CreateSubset(xStart, yStart, xEnd, yEnd, numX, numY, (short)method);
+    });
+}
+
+STDMETHODIMP DATA_PART::CreateContours(short first, short last, short filter, IPlexaData_Dual** result)
+{
+    return OrvDualGetObject(m_owner, DATA_IID, IID_IPlexaData_Dual, result,
+                            [&] { return This()->CreateContours(first, last, filter); });
+}
+
+STDMETHODIMP DATA_PART::Load(BSTR fileName, VARIANT_BOOL* result)
+{
+    return OrvDualGetBool(m_owner, DATA_IID, result, [&] { return This()->Load(OrvBstrText(fileName)); });
+}
+
+STDMETHODIMP DATA_PART::Save(BSTR fileName, VARIANT_BOOL* result)
+{
+    return OrvDualGetBool(m_owner, DATA_IID, result, [&] { return This()->Save(OrvBstrText(fileName)); });
+}
+
+STDMETHODIMP DATA_PART::LoadURL(BSTR url, VARIANT_BOOL* result)
+{
+    return OrvDualGetBool(m_owner, DATA_IID, result, [&] { return This()->LoadURL(OrvBstrText(url)); });
+}
+
+STDMETHODIMP DATA_PART::CopyZArrayIn(VARIANT* array, VARIANT_BOOL* result)
+{
+    return OrvDualGetBool(m_owner, DATA_IID, result, [&] { return This()->CopyZArrayIn(array); });
+}
+
+STDMETHODIMP DATA_PART::CopyZArrayOut(VARIANT* array, VARIANT_BOOL* result)
+{
+    return OrvDualGetBool(m_owner, DATA_IID, result, [&] { return This()->CopyZArrayOut(array); });
+}
+
+STDMETHODIMP DATA_PART::UpdateDataValue(double oldValue, double newValue, long* result)
+{
+    return OrvDualGetValue(m_owner, DATA_IID, result, [&] { return This()->UpdateDataValue(oldValue, newValue); });
+}
