@@ -184,8 +184,8 @@ public:
     BOOL Load(const std::wstring& fileName);
     /* Writes the own data set (FALSE for an object marked safe). */
     BOOL Save(const std::wstring& fileName);
-    /* Writes the own data set to a data file; FALSE without one or when the
-     * engine fails. */
+    /* Writes the own data set (a detached object: its fields) to a data
+     * file; FALSE without one or when the engine fails. */
     BOOL WriteDataFile(const std::wstring& fileName);
     /* Downloads a data file and reads it; FALSE for an empty address or a
      * failed download. */

@@ -277,13 +277,17 @@ BOOL CData::Save(const std::wstring& fileName)
 
 BOOL CData::WriteDataFile(const std::wstring& fileName)
 {
-    if (!m_engine)
+    /* A detached object never builds a set of its own: its fields are
+     * written. */
+    OwnedSet scratch(m_parent ? nullptr : MakeWorkSet());
+    Orv3dData* source = m_parent ? m_engine : scratch.get();
+    if (!source)
         return FALSE;
     std::string path = NarrowPath(fileName);
     if (path.empty())
         return FALSE;
     char message[ORV3D_FILE_MESSAGE_SIZE] = {};
-    return Orv3dWriteData(m_engine, path.c_str(), message) ? TRUE : FALSE;
+    return Orv3dWriteData(source, path.c_str(), message) ? TRUE : FALSE;
 }
 
 BOOL CData::LoadURL(const std::wstring& url)

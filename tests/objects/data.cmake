@@ -32,3 +32,22 @@ gtest_discover_tests(test_data_picture
   DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 60
   PROPERTIES TIMEOUT 120)
+
+# Downloads of the data object from the persistence tests' local server,
+# run in the server's folder.
+add_test(NAME objects.DataUrl.Downloads
+  COMMAND wine ${CMAKE_CURRENT_BINARY_DIR}/test_objects.exe --gtest_filter=DataUrl.*
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests/control/persist)
+set_tests_properties(objects.DataUrl.Downloads PROPERTIES FIXTURES_REQUIRED url_server TIMEOUT 120
+  PASS_REGULAR_EXPRESSION "PASSED  \\] 2 tests" FAIL_REGULAR_EXPRESSION "FAILED|SKIPPED")
+
+# A VBScript client of the data operations, with a download from the local
+# server.
+if(TARGET jqplexa8)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data_ops.vbs ${CMAKE_CURRENT_BINARY_DIR}/data_ops.vbs COPYONLY)
+  add_test(NAME objects.ScriptClient.data_ops.vbs
+    COMMAND wine cscript //nologo data_ops.vbs ..\\control\\persist\\urlserver.port
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(objects.ScriptClient.data_ops.vbs PROPERTIES FIXTURES_REQUIRED "plexa_registered;url_server"
+    TIMEOUT 120 PASS_REGULAR_EXPRESSION "client: all passed" FAIL_REGULAR_EXPRESSION "FAIL")
+endif()
