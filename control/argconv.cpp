@@ -140,3 +140,16 @@ HRESULT OrvTranslateColor(OLE_COLOR color, HPALETTE palette, COLORREF* result)
     }
     return OleTranslateColor(color, palette, result);
 }
+
+std::string OrvAnsiFileName(const std::wstring& name)
+{
+    if (name.empty() || name.find(L'\0') != std::wstring::npos)
+        return std::string();
+    BOOL lossy = FALSE;
+    int n = WideCharToMultiByte(CP_ACP, 0, name.c_str(), (int)name.size(), nullptr, 0, nullptr, &lossy);
+    if (n <= 0 || lossy)
+        return std::string();
+    std::string out((size_t)n, '\0');
+    WideCharToMultiByte(CP_ACP, 0, name.c_str(), (int)name.size(), &out[0], n, nullptr, &lossy);
+    return lossy ? std::string() : out;
+}

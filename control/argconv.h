@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <oaidl.h>
 #include <olectl.h>
+#include <string>
 #include <vector>
 
 class COleControl;
@@ -41,5 +42,10 @@ int VariantToItemIndex(COleControl* control, const VARIANT* value, int* error, c
 /* -1 (the default colour) gives -1; any other value goes through the
  * system's OLE colour translation. */
 HRESULT OrvTranslateColor(OLE_COLOR color, HPALETTE palette, COLORREF* result);
+
+/* A file name for the engine's file functions, in the system's code page;
+ * empty when it is empty or has characters that code page cannot hold (the
+ * file used would not be the one asked for). */
+std::string OrvAnsiFileName(const std::wstring& name);
 
 #endif

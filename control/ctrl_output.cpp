@@ -4,6 +4,7 @@
 #include "control/ctrl.h"
 
 #include "classlib/module.h"
+#include "control/argconv.h"
 #include "control/bytearray.h"
 #include "control/drawmap.h"
 #include "control/enumcheck.h"
@@ -13,22 +14,6 @@
 #include "palette.h"
 
 namespace {
-
-/* A file name for the output functions, in the system's code page; empty
- * when it is empty or has characters that code page cannot hold (the file
- * written would not be the one asked for). */
-std::string AnsiFileName(const std::wstring& name)
-{
-    if (name.empty() || name.find(L'\0') != std::wstring::npos)
-        return std::string();
-    BOOL lossy = FALSE;
-    int n = WideCharToMultiByte(CP_ACP, 0, name.c_str(), (int)name.size(), nullptr, 0, nullptr, &lossy);
-    if (n <= 0 || lossy)
-        return std::string();
-    std::string out((size_t)n, '\0');
-    WideCharToMultiByte(CP_ACP, 0, name.c_str(), (int)name.size(), &out[0], n, nullptr, &lossy);
-    return lossy ? std::string() : out;
-}
 
 /* The hidden top-level window the controls of this thread keep their
  * window in while they are not active. */
@@ -144,7 +129,7 @@ bool COrv3dCtrl::PrepareFileOutput(const std::wstring& file, std::string* name)
 {
     if (WritesNoFiles())
         return false;
-    *name = AnsiFileName(file);
+    *name = OrvAnsiFileName(file);
     if (name->empty())
         return false;
     EnsureWindow();

@@ -180,20 +180,7 @@ BOOL CData::CanReplaceAttachedData()
     return !current || !m_engine || current == m_engine ? TRUE : FALSE;
 }
 
-void CData::ReadBackValues()
-{
-    if (!m_engine || m_layout == 3 || m_engine->type != m_layout || !m_arrays.HasValues())
-        return;
-    double** values = m_layout == 1 ? m_engine->grid.values : m_engine->irgrid.values;
-    int nx = m_layout == 1 ? m_engine->grid.nx : m_engine->irgrid.nx;
-    int ny = m_layout == 1 ? m_engine->grid.ny : m_engine->irgrid.ny;
-    if (!values || nx != m_arrays.rows || ny != m_arrays.columns)
-        return;
-    for (long r = 0; r < nx; ++r) {
-        for (long c = 0; c < ny; ++c)
-            m_arrays.Value(r, c) = values[r][c];
-    }
-}
+void CData::ReadBackValues() { TakeGridValues(m_engine); }
 
 /* ---- reading a set into an object ---- */
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/exceptions.h"
+#include "control/argconv.h"
 #include "control/ctrlbase.h"
 #include "control/errors.h"
 #include "control/urltempfile.h"
@@ -19,21 +20,6 @@
 #include "smooth.h"
 
 namespace {
-
-/* A path in the system's narrow code page, or empty when a character has
- * no form there. */
-std::string NarrowPath(const std::wstring& path)
-{
-    if (path.empty())
-        return std::string();
-    BOOL lost = FALSE;
-    int n = WideCharToMultiByte(CP_ACP, 0, path.c_str(), (int)path.size(), nullptr, 0, nullptr, &lost);
-    if (n <= 0 || lost)
-        return std::string();
-    std::string out((size_t)n, '\0');
-    WideCharToMultiByte(CP_ACP, 0, path.c_str(), (int)path.size(), &out[0], n, nullptr, nullptr);
-    return out;
-}
 
 /* The wait cursor for the scope. */
 class WaitCursor {
@@ -246,7 +232,7 @@ BOOL CData::Load(const std::wstring& fileName)
 
 BOOL CData::LoadFile(const std::wstring& fileName)
 {
-    std::string path = NarrowPath(fileName);
+    std::string path = OrvAnsiFileName(fileName);
     char message[ORV3D_FILE_MESSAGE_SIZE] = {};
     OwnedSet loaded(path.empty() ? nullptr : Orv3dReadData(path.c_str(), message));
     if (!loaded.get())
@@ -283,7 +269,7 @@ BOOL CData::WriteDataFile(const std::wstring& fileName)
     Orv3dData* source = m_parent ? m_engine : scratch.get();
     if (!source)
         return FALSE;
-    std::string path = NarrowPath(fileName);
+    std::string path = OrvAnsiFileName(fileName);
     if (path.empty())
         return FALSE;
     char message[ORV3D_FILE_MESSAGE_SIZE] = {};
