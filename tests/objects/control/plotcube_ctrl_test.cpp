@@ -1,7 +1,7 @@
 // The plot cube of a chart control made in the test program: a fresh
 // control has the bound scales and is not modified; a picture of the sample
 // hill with the zones projected on the floor.
-#include "chart_fixture.h"
+#include "chart_picture.h"
 
 namespace {
 
@@ -61,13 +61,7 @@ TEST_F(PlotCubeControl, ZonesProjectedOnTheFloorPicture)
     intptr_t flags = 0;
     Orv3dGetValues(ctrl->GetGraph(), PROJECT_ZMIN, &flags, 0);
     EXPECT_EQ(flags, 2);
-    ctrl->Refresh();
-    TestSite::Pump(100);
-    int colours = 0;
-    DWORD centre = 0;
-    SetForegroundWindow(site.m_host);
-    EXPECT_TRUE(CaptureWindow(window, "plotcube_floor_zones.png", &colours, &centre));
-    EXPECT_GT(colours, 1);
+    EXPECT_GT(ChartPicture(ctrl, site.m_host, window, "plotcube_floor_zones.png"), 1);
 }
 
 }  // namespace
