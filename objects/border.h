@@ -1,11 +1,14 @@
-/* CBorder: the border of a part of the chart, embedded by value in the
- * control.  It is bound with its owner kind; it exchanges and writes nothing of its own yet and is
- * always at its defaults.  Its destructor touches neither the chart nor a
- * text item (the control destroys the chart first). */
+/* CBorder: the frame around a rectangular part of the chart (the whole
+ * chart, a title, the legend, the chart area), embedded by value in its
+ * owner and bound with the owner's kind.  Its style and width live in the
+ * engine resources of that owner; a border whose owner has no resources
+ * raises tqErrorNoSuchProperty (5) for both.  Its destructor touches
+ * neither the chart nor a text item (the control destroys the chart
+ * first). */
 #ifndef ORV_OBJECTS_BORDER_H
 #define ORV_OBJECTS_BORDER_H
 
-#include "objects/objectparts.h"
+#include "objects/dualmember.h"
 
 class CBorder : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
@@ -14,10 +17,33 @@ public:
     const IID* GetDispatchIID() const override { return &IID_IBorder_Dual; }
     std::wstring GetElementName() override { return L"Border"; }
 
+    short GetType();
+    /* A BorderTypeConstants value (0 to 9), else tqErrorInvalidEnum (3). */
+    void SetType(long type);
+    long GetWidth();
+    /* The engine keeps the width within 0..20. */
+    void SetWidth(long width);
+
+    /* The width a fresh chart has for this owner: 0 for the whole chart,
+     * 2 for every other part. */
+    long DefaultWidth() const;
+
+    void PropExchange(CPropExchange* px) override;
+    BOOL IsDefault() override;
+    void WriteNamedProperties(COrvWriterContext& tree) override;
+    int MapOwnerKind(int ownerKind) override;
+    WORD LookupResourceId(int property, int row, int column) override;
+
+    class XBorder : public COrvDualPart<IBorder_Dual> {
+        ORV_DUAL_OWNER(XBorder, IBorder_Dual, CBorder)
+        ORV_DUAL_DECLARE_PARENT()
+        ORV_DUAL_DECLARE_PROPERTY(Type, BorderTypeConstants)
+        ORV_DUAL_DECLARE_PROPERTY(_Type, BorderTypeConstants)
+        ORV_DUAL_DECLARE_PROPERTY(Width, long)
+    };
+
 private:
-    ORV_OBJECT_DUAL_PART(XBorder, IBorder_Dual)
-    XBorder m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+    ORV_OBJECT_PARTS(XBorder)
 };
 
 #endif

@@ -7,6 +7,9 @@ CChartArea::CChartArea()
     /* The members live in the chart area's memory: a client holding one
      * holds the chart area, and so the control. */
     m_plotCube.SetLifetimeOwner(this);
+    m_border.SetLifetimeOwner(this);
+    m_location.SetLifetimeOwner(this);
+    m_interior.SetLifetimeOwner(this);
     m_viewport.SetLifetimeOwner(this);
     m_view3d.SetLifetimeOwner(this);
 }
@@ -15,6 +18,9 @@ void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3d
 {
     COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);
     m_plotCube.InitChildren(control, this, chart, ownerKind);
+    m_border.Init(control, this, chart, ownerKind, -1);
+    m_interior.InitChildren(control, this, chart, ownerKind);
+    m_location.InitChildren(control, this, chart, ownerKind);
     m_viewport.Init(control, this, chart, ownerKind, -1);
     m_view3d.Init(control, this, chart, ownerKind, -1);
 }
@@ -22,22 +28,37 @@ void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3d
 void CChartArea::PropExchange(CPropExchange* px)
 {
     m_plotCube.PropExchange(px);
+    m_border.PropExchange(px);
+    m_interior.PropExchange(px);
+    m_location.PropExchange(px);
     m_viewport.PropExchange(px);
     m_view3d.PropExchange(px);
 }
 
-BOOL CChartArea::IsDefault() { return m_plotCube.IsDefault() && m_viewport.IsDefault() && m_view3d.IsDefault(); }
+BOOL CChartArea::IsDefault()
+{
+    return m_plotCube.IsDefault() && m_border.IsDefault() && m_interior.IsDefault() && m_location.IsDefault() &&
+           m_viewport.IsDefault() && m_view3d.IsDefault();
+}
 
 void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
 {
     SaveChildToBag(tree, L"PlotCube", &m_plotCube);
     /* The viewport's member name in this form is "ViewPort". */
+    SaveChildToBag(tree, L"Border", &m_border);
+    SaveChildToBag(tree, L"Interior", &m_interior);
+    SaveChildToBag(tree, L"Location", &m_location);
     SaveChildToBag(tree, L"ViewPort", &m_viewport);
     SaveChildToBag(tree, L"View3D", &m_view3d);
 }
 
 ORV_OBJECT_INTERFACE_MAP(CChartArea, IID_IChartArea_Dual, DIID_IChartArea)
 
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Border, IBorder_Dual, IID_IBorder_Dual, GetBorder)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Location, ILocation_Dual, IID_ILocation_Dual,
+                    GetLocation)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Interior, IInterior_Dual, IID_IInterior_Dual,
+                    GetInterior)
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Viewport, IViewport_Dual, IID_IViewport_Dual, GetViewport)
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, PlotCube, IPlotCube_Dual, IID_IPlotCube_Dual,
                     GetPlotCube)

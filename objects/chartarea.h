@@ -7,7 +7,10 @@
 #ifndef ORV_OBJECTS_CHARTAREA_H
 #define ORV_OBJECTS_CHARTAREA_H
 
+#include "objects/border.h"
 #include "objects/dualmember.h"
+#include "objects/interior.h"
+#include "objects/location.h"
 #include "objects/plotcube.h"
 #include "objects/view3d.h"
 #include "objects/viewport.h"
@@ -26,6 +29,12 @@ public:
 
     IDispatch* GetPlotCube() { return m_plotCube.GetIDispatch(true); }
     CPlotCube& PlotCube() { return m_plotCube; }
+    IDispatch* GetBorder() { return m_border.GetIDispatch(true); }
+    IDispatch* GetLocation() { return m_location.GetIDispatch(true); }
+    IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
+    CBorder& Border() { return m_border; }
+    CLocation& Location() { return m_location; }
+    CInterior& Interior() { return m_interior; }
     IDispatch* GetViewport() { return m_viewport.GetIDispatch(true); }
     IDispatch* GetView3D() { return m_view3d.GetIDispatch(true); }
     CViewport& Viewport() { return m_viewport; }
@@ -33,14 +42,20 @@ public:
 
     class XChartArea : public COrvDualPart<IChartArea_Dual> {
         ORV_DUAL_OWNER(XChartArea, IChartArea_Dual, CChartArea)
+        ORV_DUAL_DECLARE_GET(Border, IBorder_Dual*)
+        ORV_DUAL_DECLARE_GET(Location, ILocation_Dual*)
+        ORV_DUAL_DECLARE_GET(Interior, IInterior_Dual*)
         ORV_DUAL_DECLARE_GET(Viewport, IViewport_Dual*)
         ORV_DUAL_DECLARE_GET(PlotCube, IPlotCube_Dual*)
         ORV_DUAL_DECLARE_GET(View3D, IView3D_Dual*)
     };
 
 private:
-    /* The members, in binding and exchange order. */
+    /* The members, in construction order. */
     CPlotCube m_plotCube;
+    CBorder m_border;
+    CLocation m_location;
+    CInterior m_interior;
     CViewport m_viewport;
     CView3D m_view3d;
 

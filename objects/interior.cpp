@@ -1,7 +1,93 @@
 #include "objects/interior.h"
 
-ORV_BEGIN_INTERFACE_MAP(CInterior, COrvCmdTarget)
-    ORV_INTERFACE_PART(IID_IInterior_Dual, m_xDual)
-    ORV_INTERFACE_PART(IID_ISupportErrorInfo, m_xErrorInfo)
-    ORV_DISPATCH_INTERFACE(DIID_IInterior)
-ORV_END_INTERFACE_MAP()
+#include "classlib/propexchange.h"
+#include "control/argconv.h"
+#include "control/errors.h"
+#include "control/namedwriter.h"
+
+namespace {
+
+enum { kBackground = 0, kForeground = 1 };
+
+/* Rows in this order of owner kinds. */
+const int kOwnerKinds[] = { ORV_OWNER_CHART,  ORV_OWNER_GRAPH,  ORV_OWNER_PLOT_CUBE,
+                            ORV_OWNER_HEADER, ORV_OWNER_FOOTER, ORV_OWNER_LEGEND };
+
+const WORD kIds[] = {
+    BACKGROUND_COLOR, GRAPH_BACKGROUND_COLOR, DATA_AREA_BACKGROUND_COLOR,
+    HEADER_BACKGROUND_COLOR, FOOTER_BACKGROUND_COLOR, LEGEND_BACKGROUND_COLOR,
+    FOREGROUND_COLOR, GRAPH_FOREGROUND_COLOR, ORV_NO_RESOURCE,
+    HEADER_FOREGROUND_COLOR, FOOTER_FOREGROUND_COLOR, LEGEND_FOREGROUND_COLOR,
+};
+
+const OrvResourceTable kTable = { kIds, 2, 6, 0 };
+
+}  // namespace
+
+int CInterior::MapOwnerKind(int ownerKind) { return OrvMapKey(kOwnerKinds, 6, ownerKind); }
+
+WORD CInterior::LookupResourceId(int property, int row, int column)
+{
+    return OrvLookupResource(kTable, property, row, column);
+}
+
+long CInterior::DefaultBackground() const { return m_ownerKind == ORV_OWNER_CHART ? 0xFFFFFF : -1; }
+
+long CInterior::DefaultForeground() const { return m_ownerKind == ORV_OWNER_CHART ? 0 : -1; }
+
+long CInterior::GetColor(int property)
+{
+    long color = 0;
+    GetValue(GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE), &color);
+    return color;
+}
+
+void CInterior::SetColor(int property, long color)
+{
+    WORD id = GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
+    COLORREF rgb = 0;
+    if (SUCCEEDED(OrvTranslateColor((OLE_COLOR)color, nullptr, &rgb)))
+        color = (long)rgb;
+    SetValueLong(id, color);
+}
+
+long CInterior::GetBackgroundColor() { return GetColor(kBackground); }
+void CInterior::SetBackgroundColor(long color) { SetColor(kBackground, color); }
+long CInterior::GetForegroundColor() { return GetColor(kForeground); }
+void CInterior::SetForegroundColor(long color) { SetColor(kForeground, color); }
+
+void CInterior::PropExchange(CPropExchange* px)
+{
+    long back = px->IsLoading() ? 0 : GetBackgroundColor();
+    PX_Long(px, L"BackgroundColor", back, -1);
+    if (px->IsLoading())
+        SetBackgroundColor(back);
+    if (HasForeground()) {
+        long fore = px->IsLoading() ? 0 : GetForegroundColor();
+        PX_Long(px, L"ForegroundColor", fore, -1);
+        if (px->IsLoading())
+            SetForegroundColor(fore);
+    }
+}
+
+BOOL CInterior::IsDefault()
+{
+    if (HasForeground() && GetForegroundColor() != DefaultForeground())
+        return FALSE;
+    return GetBackgroundColor() == DefaultBackground();
+}
+
+void CInterior::WriteNamedProperties(COrvWriterContext& tree)
+{
+    if (HasForeground())
+        WriteNamedLong(tree, L"ForegroundColor", GetForegroundColor(), DefaultForeground());
+    WriteNamedLong(tree, L"BackgroundColor", GetBackgroundColor(), DefaultBackground());
+}
+
+ORV_OBJECT_INTERFACE_MAP(CInterior, IID_IInterior_Dual, DIID_IInterior)
+
+ORV_DUAL_PARENT_GET(CInterior::XInterior, IID_IInterior_Dual)
+ORV_DUAL_COLOR_PROPERTY(CInterior::XInterior, IID_IInterior_Dual, BackgroundColor, GetBackgroundColor,
+                        SetBackgroundColor)
+ORV_DUAL_COLOR_PROPERTY(CInterior::XInterior, IID_IInterior_Dual, ForegroundColor, GetForegroundColor,
+                        SetForegroundColor)

@@ -1,11 +1,13 @@
-/* CInterior: the colours of a part of the chart, embedded by value in the
- * control.  It is bound with its owner kind; it exchanges and writes nothing of its own yet and is
- * always at its defaults.  Its destructor touches neither the chart nor a
- * text item (the control destroys the chart first). */
+/* CInterior: the background and foreground colours of a rectangular part
+ * of the chart, embedded by value in its owner and bound with the owner's
+ * kind.  Both colours live in the engine resources of that owner (the plot
+ * cube has a background only); a colour the owner does not have raises
+ * tqErrorNoSuchProperty (5).  Its destructor touches neither the chart nor
+ * a text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_INTERIOR_H
 #define ORV_OBJECTS_INTERIOR_H
 
-#include "objects/objectparts.h"
+#include "objects/dualmember.h"
 
 class CInterior : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
@@ -14,10 +16,36 @@ public:
     const IID* GetDispatchIID() const override { return &IID_IInterior_Dual; }
     std::wstring GetElementName() override { return L"Interior"; }
 
+    long GetBackgroundColor();
+    /* Translated first (a system colour becomes its RGB value now, -1
+     * stays -1); a value the system cannot translate is stored as given. */
+    void SetBackgroundColor(long color);
+    long GetForegroundColor();
+    void SetForegroundColor(long color);
+
+    void PropExchange(CPropExchange* px) override;
+    BOOL IsDefault() override;
+    void WriteNamedProperties(COrvWriterContext& tree) override;
+    int MapOwnerKind(int ownerKind) override;
+    WORD LookupResourceId(int property, int row, int column) override;
+
+    class XInterior : public COrvDualPart<IInterior_Dual> {
+        ORV_DUAL_OWNER(XInterior, IInterior_Dual, CInterior)
+        ORV_DUAL_DECLARE_PARENT()
+        ORV_DUAL_DECLARE_PROPERTY(BackgroundColor, OLE_COLOR)
+        ORV_DUAL_DECLARE_PROPERTY(ForegroundColor, OLE_COLOR)
+    };
+
 private:
-    ORV_OBJECT_DUAL_PART(XInterior, IInterior_Dual)
-    XInterior m_xDual{this};
-    COrvSupportErrorInfoPart m_xErrorInfo{this};
+    long GetColor(int property);
+    void SetColor(int property, long color);
+    /* The colours a fresh chart has: white on black for the whole chart,
+     * the default colour -1 for every other part. */
+    long DefaultBackground() const;
+    long DefaultForeground() const;
+    bool HasForeground() const { return m_ownerKind != ORV_OWNER_PLOT_CUBE; }
+
+    ORV_OBJECT_PARTS(XInterior)
 };
 
 #endif

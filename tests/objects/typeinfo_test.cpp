@@ -118,12 +118,31 @@ const std::vector<ClassRow>& Rows()
         { L"ChartGroup", &IID_IChartGroup_Dual, &DIID_IChartGroup, &CLSID_ChartGroup,
           { { L"Parent", 1, GET }, { L"Elevation", 3, GET }, { L"ColumnLabels", 7, GET },
             { L"RowLabels", 8, GET }, { L"Styles", 19, GET } } },
+        { L"Border", &IID_IBorder_Dual, &DIID_IBorder, &CLSID_Border,
+          { { L"Parent", 1, GET },
+            { L"Type", 2, GET }, { L"Type", 2, PUT },
+            { L"_Type", 0, GET }, { L"_Type", 0, PUT },
+            { L"Width", 3, GET }, { L"Width", 3, PUT } } },
+        { L"Interior", &IID_IInterior_Dual, &DIID_IInterior, &CLSID_Interior,
+          { { L"Parent", 1, GET },
+            { L"BackgroundColor", 2, GET }, { L"BackgroundColor", 2, PUT },
+            { L"ForegroundColor", 3, GET }, { L"ForegroundColor", 3, PUT } } },
+        { L"Location", &IID_ILocation_Dual, &DIID_ILocation, &CLSID_Location,
+          { { L"Parent", 1, GET }, { L"Left", 2, GET }, { L"Top", 3, GET }, { L"Width", 4, GET },
+            { L"Height", 5, GET } } },
+        { L"DerivedLong", &IID_IDerivedLong_Dual, &DIID_IDerivedLong, &CLSID_DerivedLong,
+          { { L"Parent", 1, GET },
+            { L"Value", 2, GET }, { L"Value", 2, PUT },
+            { L"_Value", 0, GET }, { L"_Value", 0, PUT },
+            { L"IsDefault", 3, GET }, { L"IsDefault", 3, PUT } } },
     };
     return rows;
 }
 
 /* The chart area's members built so far, by dispatch id. */
-const std::vector<Member> kChartAreaMembers = { { L"Viewport", 5, GET }, { L"PlotCube", 6, GET },
+const std::vector<Member> kChartAreaMembers = { { L"Border", 1, GET },   { L"Location", 2, GET },
+                                                { L"Interior", 3, GET }, { L"Viewport", 5, GET },
+                                                { L"PlotCube", 6, GET },
                                                 { L"View3D", 8, GET } };
 
 class TypeLib : public ::testing::Test {
@@ -191,7 +210,11 @@ void ExpectMembers(const std::vector<Member>& got, const std::vector<Member>& wa
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(std::wstring(got[i].name), std::wstring(want[i].name));
+        /* A type library keeps one spelling of a name for the whole
+         * library (names are case-insensitive): a property "Value" reads
+         * back as the parameter name "value" met before it. */
+        EXPECT_EQ(_wcsicmp(got[i].name, want[i].name), 0)
+            << std::string(want[i].name, want[i].name + wcslen(want[i].name));
         EXPECT_EQ(got[i].id, want[i].id);
         EXPECT_EQ(got[i].kind, want[i].kind);
     }
