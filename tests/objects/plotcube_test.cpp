@@ -123,7 +123,8 @@ TEST_F(PlotCubeTest, StreamKeepsTheCeilingBeforeTheFloor)
         CArchivePropExchange px(ar);
         cube().PropExchange(&px);
     }
-    ASSERT_EQ(file.GetLength(), 4u + 16u);
+    /* The four flags, the interior's background, the two scales. */
+    ASSERT_EQ(file.GetLength(), 4u + 4u + 16u);
     file.SeekToBegin();
     {
         CArchive ar(&file, CArchive::load);
@@ -132,6 +133,7 @@ TEST_F(PlotCubeTest, StreamKeepsTheCeilingBeforeTheFloor)
         EXPECT_EQ(ar.ReadByte(), 1);
         EXPECT_EQ(ar.ReadByte(), 1);
         EXPECT_EQ(ar.ReadByte(), 0);
+        EXPECT_EQ(ar.ReadLong(), 0xFFFFFFFFu);
         EXPECT_EQ(ar.ReadDouble(), 150.0);
         EXPECT_EQ(ar.ReadDouble(), 100.0);
     }
