@@ -14,7 +14,7 @@
 #include "control/urltempfile.h"
 #include "objects/datazarray.h"
 
-#include "contour.h"
+#include "engine/contour.h"
 #include "datafile.h"
 #include "dataops.h"
 #include "smooth.h"
