@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "classlib/propexchange.h"
+#include "control/argconv.h"
 #include "control/errors.h"
 #include "control/namedwriter.h"
 #include "engine/levels.h"
@@ -133,10 +134,11 @@ long CContourLevels::CalcIndex(double value)
 BOOL CContourLevels::Load(const std::wstring& file)
 {
     RequireChart();
-    if (OrvFilesRefused(this) || file.empty())
+    std::string name = OrvAnsiFileName(file);
+    if (OrvFilesRefused(this) || name.empty())
         return FALSE;
     char message[512] = "";
-    OrvDistTable* table = Orv3dReadDistTable(OrvAnsiPath(file).c_str(), message, sizeof message);
+    OrvDistTable* table = Orv3dReadDistTable(name.c_str(), message, sizeof message);
     if (!table)
         return FALSE;
     std::vector<double> levels = TakeTable(table);
@@ -150,13 +152,14 @@ BOOL CContourLevels::Load(const std::wstring& file)
 BOOL CContourLevels::Save(const std::wstring& file)
 {
     RequireChart();
-    if (OrvFilesRefused(this) || file.empty())
+    std::string name = OrvAnsiFileName(file);
+    if (OrvFilesRefused(this) || name.empty())
         return FALSE;
     OrvDistTable* table = Orv3dGetDistTable(m_graph);
     if (!table)
         return FALSE;
     char message[512] = "";
-    int written = Orv3dWriteDistTable(table, OrvAnsiPath(file).c_str(), message, sizeof message);
+    int written = Orv3dWriteDistTable(table, name.c_str(), message, sizeof message);
     Orv3dFreeDistTable(table);
     return written ? TRUE : FALSE;
 }

@@ -4,6 +4,7 @@
 
 #include "classlib/propexchange.h"
 #include "control/ctrlbase.h"
+#include "control/argconv.h"
 #include "control/errors.h"
 #include "control/namedwriter.h"
 #include "objects/batchguard.h"
@@ -225,10 +226,11 @@ long CContourStyleCollection::CalcIndex(const VARIANT* levelIndex)
 BOOL CContourStyleCollection::Load(const std::wstring& file)
 {
     RequireChart();
-    if (OrvFilesRefused(this) || file.empty())
+    std::string name = OrvAnsiFileName(file);
+    if (OrvFilesRefused(this) || name.empty())
         return FALSE;
     char message[512] = "";
-    OrvCStyle** list = Orv3dReadCStyles(OrvAnsiPath(file).c_str(), message, sizeof message);
+    OrvCStyle** list = Orv3dReadCStyles(name.c_str(), message, sizeof message);
     if (!list)
         return FALSE;
     try {
@@ -249,12 +251,13 @@ BOOL CContourStyleCollection::Load(const std::wstring& file)
 BOOL CContourStyleCollection::Save(const std::wstring& file)
 {
     RequireChart();
-    if (OrvFilesRefused(this) || file.empty())
+    std::string name = OrvAnsiFileName(file);
+    if (OrvFilesRefused(this) || name.empty())
         return FALSE;
     intptr_t word = 0;
     GetValue(CONTOUR_STYLES, &word);
     char message[512] = "";
-    return Orv3dWriteCStyles(reinterpret_cast<OrvCStyle**>(word), OrvAnsiPath(file).c_str(), message, sizeof message)
+    return Orv3dWriteCStyles(reinterpret_cast<OrvCStyle**>(word), name.c_str(), message, sizeof message)
                ? TRUE
                : FALSE;
 }
