@@ -68,6 +68,9 @@ public:
     int Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind,
              int ownerIndex) override;
     std::wstring GetElementName() override { return L"Data"; }
+    /* The persisted state: the names by layout, the counts checked before
+     * anything is sized, one build at the end of a load. */
+    void PropExchange(CPropExchange* px) override;
     /* The object's own batched flag; setting it rebuilds (nothing while it
      * is TRUE). */
     BOOL GetIsBatched() override { return m_batched; }
@@ -280,6 +283,10 @@ private:
     /* Load without the safety test (downloads read their own file). */
     BOOL LoadFile(const std::wstring& fileName);
     [[noreturn]] void RaiseZArrayFault(int code, HRESULT status);
+    void SaveState(CPropExchange* px);
+    void LoadState(CPropExchange* px);
+    void LoadFields(CPropExchange* px);
+    void LoadValues(CPropExchange* px);
     void SetOrigin(bool rows, double origin);
     double GetDelta(bool rows, long index);
     void SetDelta(bool rows, long index, double delta);

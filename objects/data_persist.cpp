@@ -1,0 +1,214 @@
+/* The data object's persisted state: the exchange with the control's stream
+ * or property bag, in a fixed order of names by layout. */
+#include "objects/data.h"
+
+#include "classlib/exceptions.h"
+#include "classlib/propexchange.h"
+#include "control/ctrlbase.h"
+#include "control/errors.h"
+#include "control/version.h"
+
+namespace {
+
+/* The first state that carries "DataPath". */
+const COrvVersion kDataPathVersion(5, 0, 2);
+
+/* The bytes of one point (three doubles), for the memory limit. */
+const int64_t kPointBytes = 3 * 8;
+
+}  // namespace
+
+void CData::PropExchange(CPropExchange* px)
+{
+    if (px->IsLoading())
+        LoadState(px);
+    else
+        SaveState(px);
+}
+
+void CData::SaveState(CPropExchange* px)
+{
+    /* Values kept outside the state go to their file; when that cannot be
+     * written (or the object may write no file) they stay in the state. */
+    BOOL inState = m_saved;
+    if (!inState)
+        inState = m_fileName.empty() || !Save(m_fileName) ? TRUE : FALSE;
+    PX_Bool(px, L"IsSaved", inState, TRUE);
+    PX_String(px, L"FileName", m_fileName, std::wstring());
+    PX_String(px, L"DataPath", m_dataPath, std::wstring());
+    short layout = m_layout;
+    PX_Short(px, L"Layout", layout, 1);
+    if (!inState)
+        return;
+    long rows = m_rowCount, columns = m_columnCount;
+    double hole = m_hole;
+    PX_Long(px, L"RowCount", rows, 0);
+    PX_Long(px, L"ColumnCount", columns, 0);
+    PX_Double(px, L"HoleValue", hole, ORV_DATA_HOLE);
+    if (m_layout == 3) {
+        long count = (long)m_series.size();
+        PX_Long(px, L"NumSeries", count, 0);
+        for (CDataCoordCollection* series : m_series) {
+            long points = series->GetCount();
+            PX_Long(px, L"NumPoints", points, 0);
+            for (long p = 0; p < points; ++p) {
+                double x = 0, y = 0, z = 0;
+                series->GetItemAt(p)->GetXYZ(&x, &y, &z);
+                PX_Double(px, L"Xval", x, ORV_DATA_HOLE);
+                PX_Double(px, L"Yval", y, ORV_DATA_HOLE);
+                PX_Double(px, L"Zval", z, ORV_DATA_HOLE);
+            }
+        }
+        return;
+    }
+    double rowOrigin = m_rowOrigin, columnOrigin = m_columnOrigin;
+    if (m_layout == 2) {
+        PX_Double(px, L"RowOrigin", rowOrigin, 0.0);
+        PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
+        for (long r = 1; r < rows; ++r) {
+            double d = GetRowDelta(r);
+            PX_Double(px, L"RowDelta", d, 0.0);
+        }
+        for (long c = 1; c < columns; ++c) {
+            double d = GetColumnDelta(c);
+            PX_Double(px, L"ColumnDelta", d, 0.0);
+        }
+    } else {
+        double rowStep = rows > 0 ? GetRowDelta(1) : 0.0;
+        double columnStep = columns > 0 ? GetColumnDelta(1) : 0.0;
+        PX_Double(px, L"RowDelta", rowStep, 0.0);
+        PX_Double(px, L"ColumnDelta", columnStep, 0.0);
+        PX_Double(px, L"RowOrigin", rowOrigin, 0.0);
+        PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
+    }
+    for (long r = 1; r <= rows; ++r) {
+        for (long c = 1; c <= columns; ++c) {
+            double v = GetDataValue(r, c);
+            PX_Double(px, L"Value", v, ORV_DATA_HOLE);
+        }
+    }
+}
+
+void CData::LoadState(CPropExchange* px)
+{
+    const BOOL wasBatched = m_batched;
+    HoldBatch(TRUE);
+    try {
+        LoadFields(px);
+    } catch (...) {
+        HoldBatch(wasBatched);
+        throw;
+    }
+    /* One build for the whole load. */
+    SetIsBatched(FALSE);
+    HoldBatch(wasBatched);
+}
+
+void CData::LoadFields(CPropExchange* px)
+{
+    BOOL saved = TRUE;
+    PX_Bool(px, L"IsSaved", saved, TRUE);
+    m_saved = saved ? TRUE : FALSE;
+    PX_String(px, L"FileName", m_fileName, std::wstring());
+    std::wstring path;
+    if (!m_control || !(m_control->GetLoadedVersion() < kDataPathVersion))
+        PX_String(px, L"DataPath", path, std::wstring());
+    m_dataPath = path;
+    short layout = 1;
+    PX_Short(px, L"Layout", layout, 1);
+    SetLayoutChecked(layout);
+    if (m_saved) {
+        LoadValues(px);
+    } else if (m_fileName.empty()) {
+        m_arrays.Clear();
+        m_rowCount = m_columnCount = 0;
+    } else {
+        /* A file that is gone leaves the data empty; the load goes on. */
+        try {
+            Load(m_fileName);
+        } catch (const COrvException&) {
+            ClearData();
+        }
+    }
+    if (!m_dataPath.empty() && m_control && m_control->AmbientUserMode()) {
+        try {
+            LoadURL(m_dataPath);
+        } catch (const COrvException&) {
+        }
+    }
+    if (m_control && m_control->IsResetting() && GetOwnerKind() == ORV_OWNER_ELEVATION)
+        SetDefaultData();
+}
+
+void CData::LoadValues(CPropExchange* px)
+{
+    long rows = 0, columns = 0;
+    double hole = ORV_DATA_HOLE;
+    PX_Long(px, L"RowCount", rows, 0);
+    PX_Long(px, L"ColumnCount", columns, 0);
+    /* The setters check the counts against the memory limit before they
+     * size anything. */
+    SetRowCount(rows);
+    SetColumnCount(columns);
+    PX_Double(px, L"HoleValue", hole, ORV_DATA_HOLE);
+    SetHoleValue(hole);
+    if (m_layout == 3) {
+        long count = 0;
+        PX_Long(px, L"NumSeries", count, 0);
+        SetSeriesCount(count, FALSE);
+        for (long s = 0; s < GetNumSeries(); ++s) {
+            CDataCoordCollection* series = m_series[(size_t)s];
+            series->RemoveAll();
+            long points = 0;
+            PX_Long(px, L"NumPoints", points, 0);
+            if (points < 0)
+                ThrowError(tqErrorOutOfRange);
+            if ((int64_t)points * kPointBytes > m_memoryLimit)
+                OrvThrowMemoryException();
+            for (long p = 0; p < points; ++p) {
+                double x = ORV_DATA_HOLE, y = ORV_DATA_HOLE, z = ORV_DATA_HOLE;
+                PX_Double(px, L"Xval", x, ORV_DATA_HOLE);
+                PX_Double(px, L"Yval", y, ORV_DATA_HOLE);
+                PX_Double(px, L"Zval", z, ORV_DATA_HOLE);
+                series->AddInternal(x, y, z);
+            }
+        }
+        return;
+    }
+    double rowOrigin = 0.0, columnOrigin = 0.0;
+    if (m_layout == 2) {
+        PX_Double(px, L"RowOrigin", rowOrigin, 0.0);
+        PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
+        SetRowOrigin(rowOrigin);
+        SetColumnOrigin(columnOrigin);
+        for (long r = 1; r < m_rowCount; ++r) {
+            double d = 0.0;
+            PX_Double(px, L"RowDelta", d, 0.0);
+            SetRowDelta(r, d);
+        }
+        for (long c = 1; c < m_columnCount; ++c) {
+            double d = 0.0;
+            PX_Double(px, L"ColumnDelta", d, 0.0);
+            SetColumnDelta(c, d);
+        }
+    } else {
+        double rowStep = 0.0, columnStep = 0.0;
+        PX_Double(px, L"RowDelta", rowStep, 0.0);
+        PX_Double(px, L"ColumnDelta", columnStep, 0.0);
+        if (m_rowCount > 0)
+            SetRowDelta(1, rowStep);
+        if (m_columnCount > 0)
+            SetColumnDelta(1, columnStep);
+        PX_Double(px, L"RowOrigin", rowOrigin, 0.0);
+        PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
+        SetRowOrigin(rowOrigin);
+        SetColumnOrigin(columnOrigin);
+    }
+    for (long r = 1; r <= m_rowCount; ++r) {
+        for (long c = 1; c <= m_columnCount; ++c) {
+            double v = ORV_DATA_HOLE;
+            PX_Double(px, L"Value", v, ORV_DATA_HOLE);
+            SetDataValue(r, c, v);
+        }
+    }
+}

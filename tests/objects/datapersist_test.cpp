@@ -1,0 +1,246 @@
+// The data object's persisted state: round trips through a binary stream
+// for both grids and point data, a property bag for the flags and names,
+// one build per load,
+// values that stay in the state when their file cannot be written, and
+// hostile counts refused before anything is sized.
+#include "classlib/pxcontexts.h"
+#include "data_fixture.h"
+#include "memory_bag.h"
+
+#include <objsafe.h>
+
+namespace {
+
+struct Fields {
+    long layout, rows, columns, series;
+    double hole, rowOrigin, columnOrigin;
+    std::wstring fileName;
+    std::vector<double> numbers;
+    bool operator==(const Fields& o) const
+    {
+        return layout == o.layout && rows == o.rows && columns == o.columns && series == o.series &&
+               hole == o.hole && rowOrigin == o.rowOrigin && columnOrigin == o.columnOrigin &&
+               fileName == o.fileName && numbers == o.numbers;
+    }
+};
+
+Fields FieldsOf(CData* d)
+{
+    Fields f{ d->GetLayout(), d->GetRowCount(), d->GetColumnCount(), d->GetNumSeries(), d->GetHoleValue(),
+              d->GetRowOrigin(), d->GetColumnOrigin(), d->GetFileName(), {} };
+    if (f.layout == 3) {
+        for (long s = 0; s < f.series; ++s) {
+            CDataCoordCollection* series = d->GetPointSeriesAt(s);
+            f.numbers.push_back((double)series->GetCount());
+            for (long p = 0; p < series->GetCount(); ++p) {
+                double x, y, z;
+                series->GetItemAt(p)->GetXYZ(&x, &y, &z);
+                f.numbers.insert(f.numbers.end(), { x, y, z });
+            }
+        }
+        return f;
+    }
+    for (long r = 1; r < std::max(2L, f.rows); ++r)
+        f.numbers.push_back(d->GetRowDelta(r));
+    for (long c = 1; c < std::max(2L, f.columns); ++c)
+        f.numbers.push_back(d->GetColumnDelta(c));
+    for (long r = 1; r <= f.rows; ++r) {
+        for (long c = 1; c <= f.columns; ++c)
+            f.numbers.push_back(d->GetDataValue(r, c));
+    }
+    return f;
+}
+
+void Regular(CData* d)
+{
+    d->SetRowCount(3);
+    d->SetColumnCount(4);
+    d->SetRowDelta(1, 0.5);
+    d->SetColumnDelta(1, 2.0);
+    d->SetRowOrigin(-1.0);
+    d->SetColumnOrigin(3.0);
+    for (long r = 1; r <= 3; ++r) {
+        for (long c = 1; c <= 4; ++c)
+            d->SetDataValue(r, c, r * 10.0 + c);
+    }
+    d->SetDataValue(2, 2, ORV_DATA_HOLE);
+}
+
+void Irregular(CData* d)
+{
+    d->ChangeLayout(2);
+    d->SetRowCount(4);
+    d->SetColumnCount(3);
+    d->SetRowDelta(1, 1.0);
+    d->SetRowDelta(2, 2.0);
+    d->SetRowDelta(3, 3.0);
+    d->SetColumnDelta(1, 1.0);
+    d->SetColumnDelta(2, 2.0);
+    d->SetRowOrigin(5.0);
+    for (long r = 1; r <= 4; ++r) {
+        for (long c = 1; c <= 3; ++c)
+            d->SetDataValue(r, c, r - c * 0.25);
+    }
+}
+
+void Points(CData* d)
+{
+    d->ChangeLayout(3);
+    d->SetSeriesCount(2, FALSE);
+    d->GetPointSeriesAt(0)->AddInternal(1, 2, 3);
+    d->GetPointSeriesAt(0)->AddInternal(4, 5, 6);
+    d->GetPointSeriesAt(0)->AddInternal(7, 8, 9);
+    d->GetPointSeriesAt(1)->AddInternal(-1, -2, -3);
+}
+
+class DataPersist : public DataFixture {
+protected:
+    /* Saves `from` into a stream and loads it into a fresh bound object. */
+    CData* StreamRoundTrip(CData* from, DataRef& into)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            CArchivePropExchange px(ar);
+            from->PropExchange(&px);
+        }
+        file.SeekToBegin();
+        into->Init(&other, &owner, other.chart, ORV_OWNER_ELEVATION, -1);
+        builds = into->GetBuildCount();
+        CArchive ar(&file, CArchive::load);
+        CArchivePropExchange px(ar);
+        into->PropExchange(&px);
+        return into.p;
+    }
+    CData* BagRoundTrip(CData* from, DataRef& into)
+    {
+        {
+            CPropbagPropExchange px(&bag, nullptr, false);
+            from->PropExchange(&px);
+        }
+        into->Init(&other, &owner, other.chart, ORV_OWNER_ELEVATION, -1);
+        builds = into->GetBuildCount();
+        CPropbagPropExchange px(&bag, nullptr, true);
+        into->PropExchange(&px);
+        return into.p;
+    }
+    MemoryBag bag;
+    FakeControl other;
+    long builds = 0;
+};
+
+}  // namespace
+
+TEST_F(DataPersist, EveryLayoutRoundTripsInOneBuild)
+{
+    struct Case {
+        const char* what;
+        void (*fill)(CData*);
+    } cases[] = { { "regular 3 x 4", Regular }, { "irregular 4 x 3", Irregular }, { "two point series", Points } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            CData* d = Bind();
+            c.fill(d);
+            d->SetFileName(L"named.dat");
+            DataRef loaded;
+            CData* l = StreamRoundTrip(d, loaded);
+            EXPECT_TRUE(FieldsOf(l) == FieldsOf(d));
+            EXPECT_EQ(l->GetBuildCount(), builds + 1);
+            EXPECT_EQ(AttachedSet(other.chart, SURFACE_DATA), l->GetOwnEngineData());
+            loaded->Init(nullptr, nullptr, nullptr, -1, -1);
+        }
+    }
+}
+
+TEST_F(DataPersist, ValuesStayInTheStateWhenTheirFileCannotBeWritten)
+{
+    CData* d = Bind();
+    Regular(d);
+    IObjectSafety* safety = nullptr;
+    ASSERT_EQ(d->ExternalQueryInterface(IID_IObjectSafety, reinterpret_cast<void**>(&safety)), S_OK);
+    safety->SetInterfaceSafetyOptions(IID_IDispatch, INTERFACESAFE_FOR_UNTRUSTED_CALLER,
+                                      INTERFACESAFE_FOR_UNTRUSTED_CALLER);
+    safety->Release();
+    DeleteFileA("persist-safe.dat");
+    d->SetIsSaved(FALSE);
+    d->SetFileName(L"persist-safe.dat");
+    DataRef loaded;
+    CData* l = StreamRoundTrip(d, loaded);
+    EXPECT_EQ(GetFileAttributesA("persist-safe.dat"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(l->GetIsSaved());
+    EXPECT_EQ(l->GetRowCount(), 3);
+    EXPECT_EQ(l->GetDataValue(1, 1), 11.0);
+    EXPECT_EQ(l->GetDataValue(3, 4), 34.0);
+    loaded->Init(nullptr, nullptr, nullptr, -1, -1);
+}
+
+TEST_F(DataPersist, ExternalFileIsWrittenAndReadBack)
+{
+    CData* d = Bind();
+    Regular(d);
+    DeleteFileA("persist-external.dat");
+    d->SetIsSaved(FALSE);
+    d->SetFileName(L"persist-external.dat");
+    DataRef loaded;
+    CData* l = BagRoundTrip(d, loaded);
+    /* The values are in the file, not in the bag. */
+    VARIANT v;
+    VariantInit(&v);
+    EXPECT_NE(bag.Read(L"Value", &v, nullptr), S_OK);
+    EXPECT_FALSE(l->GetIsSaved());
+    EXPECT_EQ(l->GetRowCount(), 3);
+    EXPECT_EQ(l->GetDataValue(1, 1), 11.0);
+    EXPECT_EQ(l->GetDataValue(3, 4), 34.0);
+    loaded->Init(nullptr, nullptr, nullptr, -1, -1);
+
+    /* The file gone: the load leaves the data empty and goes on. */
+    DeleteFileA("persist-external.dat");
+    DataRef again;
+    again->Init(control.get(), &owner, chart(), ORV_OWNER_CONTOUR_DATA, -1);
+    CPropbagPropExchange px(&bag, nullptr, true);
+    again->PropExchange(&px);
+    EXPECT_EQ(again->GetRowCount(), 0);
+    again->Init(nullptr, nullptr, nullptr, -1, -1);
+}
+
+TEST_F(DataPersist, HostileCountsAreRefusedBeforeAnythingIsSized)
+{
+    struct Case {
+        const char* what;
+        short layout;
+        long rows, columns, series, points;
+    } cases[] = {
+        { "grid beyond the limit", 1, 100000, 100000, 0, 0 },
+        { "negative rows", 1, -5, 3, 0, 0 },
+        { "series beyond the limit", 3, 0, 0, 0x7FFFFFF, 0 },
+        { "points beyond the limit", 3, 0, 0, 1, 0x7FFFFFFF },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar.WriteByte(1);
+            ar.WriteString(L"");
+            ar.WriteString(L"");
+            ar.WriteWord((WORD)c.layout);
+            ar.WriteLong((DWORD)c.rows);
+            ar.WriteLong((DWORD)c.columns);
+            ar.WriteDouble(ORV_DATA_HOLE);
+            if (c.layout == 3) {
+                ar.WriteLong((DWORD)c.series);
+                ar.WriteLong((DWORD)c.points);
+            }
+        }
+        file.SeekToBegin();
+        DataRef d;
+        d->SetMemoryLimit(1 << 20);
+        d->Init(control.get(), &owner, chart(), ORV_OWNER_ELEVATION, -1);
+        CArchive ar(&file, CArchive::load);
+        CArchivePropExchange px(ar);
+        EXPECT_TRUE(RaisedBy([&] { d->PropExchange(&px); }).raised);
+        EXPECT_FALSE(d->GetIsBatched());
+        d->Init(nullptr, nullptr, nullptr, -1, -1);
+    }
+}
