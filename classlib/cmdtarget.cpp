@@ -211,7 +211,9 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
     EXCEPINFO local;
     ZeroMemory(&local, sizeof local);
     DISPPARAMS none = { nullptr, nullptr, 0, 0 };
+    ++m_invokeDepth;
     hr = info->Invoke(dual, id, flags, params ? params : &none, result, &local, argErr);
+    --m_invokeDepth;
     if (hr == DISP_E_MEMBERNOTFOUND && (flags & DISPATCH_METHOD) && !(flags & DISPATCH_PROPERTYGET) && !m_hasPending) {
         /* A property read called as a method (as some clients ask for
          * _NewEnum) is answered as the read. */

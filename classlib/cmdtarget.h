@@ -103,6 +103,9 @@ public:
     /* The member guard records here what a failing member raised, so that
      * Invoke reports it in EXCEPINFO exactly. */
     void NoteException(const OrvErrorRecord& rec);
+    /* True while a call through this object's IDispatch runs its dual
+     * member (a member that must tell a dispatch call from a vtable call). */
+    bool IsInsideDispatch() const { return m_invokeDepth > 0; }
 
     /* For maps: the dispatch part, for dispinterface ids that share it. */
     static void* DispatchPartOf(CCmdTarget* self);
@@ -134,6 +137,7 @@ private:
     XInnerUnknown m_xInner;
     XDispatch m_xDispatch;
     bool m_hasPending;
+    int m_invokeDepth = 0;
     OrvErrorRecord m_pending;
 };
 

@@ -3,7 +3,7 @@
 //   cscript //nologo chart_demo.js OUTPUT_FOLDER
 //
 // Creates the control by its ProgID, sets up how the chart is drawn and its
-// view, and saves the chart as OUTPUT_FOLDER\chart_demo_js.png and .jpg; it also asks
+// view, reads the sample data it shows, and saves the chart as OUTPUT_FOLDER\chart_demo_js.png and .jpg; it also asks
 // for the PNG as bytes and checks their signature.  Prints "chart demo:
 // done" and exits 0 when everything was written.
 var args = WScript.Arguments;
@@ -32,6 +32,13 @@ view.ZRotation = 30;
 chart.ChartArea.Viewport.ScaleFactor = 1.25;
 chart.IsBatched = false;
 check(chart.ChartArea.View3D.XRotation == 60, "the view keeps its rotation");
+
+// A new control shows a sample surface: its chart group's elevation data,
+// a 20 x 20 grid.
+var group = chart.ChartGroups(1);
+var data = group.ElevationData;
+check(data.RowCount == 20 && data.ColumnCount == 20, "the sample grid is 20 x 20");
+check(group.ChartType == 0, "the chart is drawn as a surface");
 
 var png = out + "\\chart_demo_js.png";
 var jpg = out + "\\chart_demo_js.jpg";

@@ -3,7 +3,7 @@
 '   cscript //nologo chart_demo.vbs OUTPUT_FOLDER
 '
 ' Creates the control by its ProgID, sets up how the chart is drawn and its
-' view, and saves the chart as OUTPUT_FOLDER\chart_demo_vbs.png and .jpg; the PNG also
+' view, gives it a grid of its own drawn as bars, and saves the chart as OUTPUT_FOLDER\chart_demo_vbs.png and .jpg; the PNG also
 ' comes as a byte array.  Prints "chart demo: done" and exits 0 when
 ' everything was written.
 Option Explicit
@@ -38,6 +38,30 @@ With chart.ChartArea.View3D
 End With
 chart.IsBatched = False
 Check chart.ChartArea.View3D.ZRotation = 300, "the view keeps its rotation"
+
+' The sample surface of a new control, drawn as bars of a 3 x 3 grid of its
+' own: a data object made by the script takes the place of the sample.
+Dim group, sample, d, r, c
+Set group = chart.ChartGroups(1)
+Set sample = group.ElevationData
+Check sample.RowCount = 20, "the sample grid has 20 rows"
+Set d = CreateObject("JqPlexa8.Data.1")
+d.IsBatched = True
+d.RowCount = 3
+d.ColumnCount = 3
+d.RowDelta(1) = 1
+d.ColumnDelta(1) = 1
+For r = 1 To 3
+    For c = 1 To 3
+        d.Value(r, c) = r + c
+    Next
+Next
+d.IsBatched = False
+Set group.ElevationData = d
+group.ChartType = 1             ' tq3dTypeBar
+Check group.ElevationData.RowCount = 3, "the chart group takes the new data"
+Check sample.Parent Is Nothing, "the replaced data object is cut off"
+Check sample.RowCount = 20, "the replaced data object keeps its values"
 
 Dim png, jpg
 png = out & "\chart_demo_vbs.png"

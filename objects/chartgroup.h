@@ -1,16 +1,24 @@
 /* CChartGroup: the one chart group of the chart, embedded by value in the
- * chart group collection and always bound with owner kind 6.  So far it
- * publishes its elevation, its row and column labels and its series
- * styles; it exchanges and writes nothing of its own yet.  It keeps its
- * styles in step with the engine's list of series styles. */
+ * chart group collection and always bound with owner kind 6.  It holds the
+ * two data objects the chart draws (the elevation data, owner kind 12, and
+ * the contour data, 13; heap objects made when the group is bound), the
+ * chart type (the engine's TYPE), its elevation, its row and column labels
+ * and its series styles, which it keeps in step with the engine's list of
+ * series styles.  A data object hears from the group as its COrvDataOwner.
+ *
+ * Replacing a data object attaches the new object's set first, then cuts
+ * the old object off (it keeps its values, its Parent is Nothing) and
+ * releases it; an object that already serves another role or another chart
+ * group is refused. */
 #ifndef ORV_OBJECTS_CHARTGROUP_H
 #define ORV_OBJECTS_CHARTGROUP_H
 
 #include "objects/chartstylecollection.h"
+#include "objects/data.h"
 #include "objects/elevation.h"
 #include "objects/labelcollection.h"
 
-class CChartGroup : public COrvCmdTarget, public COrvChartStyleSync {
+class CChartGroup : public COrvCmdTarget, public COrvChartStyleSync, public COrvDataOwner {
     ORV_DECLARE_INTERFACE_MAP()
 public:
     /* The members live in the group: a client holding one holds the group. */
@@ -20,6 +28,7 @@ public:
                                     (CCmdTarget*)&m_columnLabels, (CCmdTarget*)&m_styles })
             member->SetLifetimeOwner(this);
     }
+    ~CChartGroup() override;
     const IID* GetDispatchIID() const override { return &IID_IChartGroup_Dual; }
     std::wstring GetElementName() override { return L"ChartGroup"; }
 
@@ -29,6 +38,22 @@ public:
     /* Owner kind 6 only: appends styles until there is one per engine
      * style. */
     void SyncChartStyles(BOOL resetCounter) override;
+    /* Tells whoever watches the contour levels that they may have moved. */
+    void NotifyLevelsChanged() override;
+    /* While the control resets to its defaults: the elevation data takes
+     * the sample surface. */
+    void PropExchange(CPropExchange* px) override;
+
+    short GetChartType();
+    /* 0 to 2 (else tqErrorInvalidEnum, 3), written to the engine. */
+    void SetChartType(short type);
+    /* The held data objects (no reference added; null before binding). */
+    CData* ElevationData() { return m_elevationData; }
+    CData* ContourData() { return m_contourData; }
+    /* The replacements: Nothing empties the held object; anything but a
+     * free data object of this module raises tqErrorInvalidValue (4). */
+    void SetElevationData(IDispatch* data) { ReplaceData(m_elevationData, ORV_OWNER_ELEVATION, data); }
+    void SetContourData(IDispatch* data) { ReplaceData(m_contourData, ORV_OWNER_CONTOUR_DATA, data); }
 
     CElevation& Elevation() { return m_elevation; }
     CLabelCollection& RowLabels() { return m_rowLabels; }
@@ -38,18 +63,29 @@ public:
     class XChartGroup : public COrvDualPart<IChartGroup_Dual> {
         ORV_DUAL_OWNER(XChartGroup, IChartGroup_Dual, CChartGroup)
         ORV_DUAL_DECLARE_PARENT()
+        ORV_DUAL_DECLARE_PROPERTY(ChartType, ChartTypeConstants)
+        ORV_DUAL_DECLARE_PROPERTY(_ChartType, ChartTypeConstants)
         ORV_DUAL_DECLARE_GET(Elevation, IElevation_Dual*)
+        ORV_DUAL_DECLARE_GET(ElevationData, IPlexaData_Dual*)
+        STDMETHODIMP putref_ElevationData(IPlexaData_Dual* value) override;
+        ORV_DUAL_DECLARE_GET(ContourData, IPlexaData_Dual*)
+        STDMETHODIMP putref_ContourData(IPlexaData_Dual* value) override;
         ORV_DUAL_DECLARE_GET(ColumnLabels, ILabelCollection_Dual*)
         ORV_DUAL_DECLARE_GET(RowLabels, ILabelCollection_Dual*)
         ORV_DUAL_DECLARE_GET(Styles, IChartStyleCollection_Dual*)
     };
 
 private:
+    void ReplaceData(CData*& held, int ownerKind, IDispatch* data);
+    IDispatch* GetElevationDataDispatch() { return m_elevationData ? m_elevationData->GetIDispatch(true) : nullptr; }
+    IDispatch* GetContourDataDispatch() { return m_contourData ? m_contourData->GetIDispatch(true) : nullptr; }
     IDispatch* GetElevation() { return m_elevation.GetIDispatch(true); }
     IDispatch* GetColumnLabels() { return m_columnLabels.GetIDispatch(true); }
     IDispatch* GetRowLabels() { return m_rowLabels.GetIDispatch(true); }
     IDispatch* GetStyles() { return m_styles.GetIDispatch(true); }
 
+    CData* m_elevationData = nullptr;
+    CData* m_contourData = nullptr;
     CElevation m_elevation;
     CLabelCollection m_rowLabels;
     CLabelCollection m_columnLabels;

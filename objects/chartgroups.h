@@ -21,6 +21,7 @@ public:
     std::wstring GetElementName() override { return L"ChartGroupCollection"; }
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
     BOOL IsDefault() override { return TRUE; }
+    void PropExchange(CPropExchange* px) override { m_group.PropExchange(px); }
 
     CChartGroup& Group() { return m_group; }
 

@@ -21,6 +21,25 @@ CData::~CData()
 
 CCmdTarget* CData::Create() { return new CData; }
 
+CData* CData::FromDispatch(IDispatch* dispatch)
+{
+    if (!dispatch)
+        return nullptr;
+    IPlexaData_Dual* dual = nullptr;
+    if (FAILED(dispatch->QueryInterface(IID_IPlexaData_Dual, reinterpret_cast<void**>(&dual))) || !dual)
+        return nullptr;
+    /* Only an interface with our own part's table is ours. */
+    static void* const ownTable = [] {
+        CData probe;
+        return *reinterpret_cast<void**>(static_cast<IPlexaData_Dual*>(&probe.m_xDual));
+    }();
+    CData* found = nullptr;
+    if (*reinterpret_cast<void**>(dual) == ownTable)
+        found = static_cast<XPlexaData*>(dual)->This();
+    dual->Release();
+    return found;
+}
+
 /* ---- virtual protocol ---- */
 
 int CData::Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind, int ownerIndex)

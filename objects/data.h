@@ -60,6 +60,9 @@ public:
     ~CData() override;
     /* The class factory's creator: a new detached object. */
     static CCmdTarget* Create();
+    /* The data object of this module behind a client's IDispatch, or null
+     * for anything else (a foreign object is never cast). */
+    static CData* FromDispatch(IDispatch* dispatch);
     const IID* GetDispatchIID() const override { return &IID_IPlexaData_Dual; }
 
     /* ---- virtual protocol ---- */

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks a PNG file written by a sample script: its size and pixels.
 
-    png_check.py FILE WIDTH HEIGHT [X,Y=RRGGBB | X,Y!=RRGGBB] ...
+    png_check.py FILE WIDTH HEIGHT [X,Y=RRGGBB | X,Y!=RRGGBB | drawn>=N] ...
+
+"drawn>=N" asks for at least N pixels that are not white.
 
 Reads the file with zlib alone (8-bit RGB or RGBA, palette, grey; every row
 filter), prints what it found and exits 1 when a check fails."""
@@ -88,6 +90,13 @@ def main(argv):
         print("FAIL: size %d x %d, expected %d x %d" % (width, height, want_w, want_h))
         ok = False
     for spec in argv[4:]:
+        if spec.startswith("drawn>="):
+            want_drawn = int(spec[len("drawn>="):])
+            drawn = sum(1 for y in range(height) for x in range(width) if pixel(x, y) != (255, 255, 255))
+            good = drawn >= want_drawn
+            print("%s: %d pixels drawn (at least %d)" % ("ok" if good else "FAIL", drawn, want_drawn))
+            ok = ok and good
+            continue
         negate = "!=" in spec
         where, colour = spec.split("!=" if negate else "=")
         x, y = (int(v) for v in where.split(","))
