@@ -405,8 +405,9 @@ TEST_F(Container, InterfacesWithoutBehaviourAnswerNotImplemented)
     ctl->Release();
 }
 
-// A chart without data paints its white background over the whole window
-// (the capture starts grey); nothing is left to paint on the screen.
+// A new chart paints its white background over the whole window (the
+// capture starts grey) and its sample surface over it in black; nothing is
+// left to paint on the screen.
 void ExpectPaintedChart(HWND window, const char* png)
 {
     RECT pending;
@@ -414,8 +415,7 @@ void ExpectPaintedChart(HWND window, const char* png)
     int colours = 0;
     DWORD centre = 0;
     ASSERT_TRUE(CaptureWindow(window, png, &colours, &centre));
-    EXPECT_EQ(centre, 0xFFFFFFu) << "the chart's background";
-    EXPECT_EQ(colours, 1) << "an empty chart is its background only";
+    EXPECT_EQ(colours, 2) << "the background and the sample surface's lines";
 }
 
 TEST_F(Container, TheChartControlActivatesWithItsChartWindowAndPaints)

@@ -341,12 +341,18 @@ namespace {
 TEST(ChartGroupStyles, TheGroupBindsItsMembersAndKeepsTheStylesInStep)
 {
     FakeControl control;
-    Orv3dData* points = Orv3dMakePointData(3, 2, 1e308, 1);
-    Orv3dSetValues(control.chart, SURFACE_DATA, points, 0);
     {
         CChartGroupCollection groups;
         groups.InitChildren(&control, &control, control.chart, ORV_OWNER_CHART_GROUP);
         CChartGroup& group = groups.Group();
+        EXPECT_EQ(group.Styles().GetCount(), 1) << "one style for the sample surface";
+        auto* points = static_cast<CData*>(CData::Create());
+        points->SetLayoutChecked(3);
+        points->SetNumSeries(3);
+        for (long s = 0; s < 3; ++s)
+            points->GetPointSeriesAt(s)->Add(1.0, 2.0, 3.0)->Release();
+        group.SetElevationData(points->GetIDispatch(false));
+        points->GetIDispatch(false)->Release();
         EXPECT_EQ(groups.GetCount(), 1);
         EXPECT_EQ(group.GetOwnerKind(), ORV_OWNER_CHART_GROUP);
         EXPECT_EQ(group.Styles().GetCount(), 3);
@@ -361,8 +367,6 @@ TEST(ChartGroupStyles, TheGroupBindsItsMembersAndKeepsTheStylesInStep)
         parent->Release();
         groups.InitChildren(nullptr, nullptr, nullptr, -1);
     }
-    Orv3dSetValues(control.chart, SURFACE_DATA, (void*)nullptr, 0);
-    Orv3dFreeData(points, 1);
 }
 
 }  // namespace
