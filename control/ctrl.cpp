@@ -52,6 +52,8 @@ COrv3dCtrl::COrv3dCtrl()
         SIZE size = InitialSize(cx, cy);
         SetInitialSize(size.cx, size.cy);
         CreateChart();
+        /* A new chart, its sample surface included, is not a change. */
+        SetModifiedFlag(false);
     } catch (...) {
         delete m_ctrlParts;
         m_ctrlParts = nullptr;

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Kind { GET = INVOKE_PROPERTYGET, PUT = INVOKE_PROPERTYPUT, CALL = INVOKE_FUNC };
+enum Kind { GET = INVOKE_PROPERTYGET, PUT = INVOKE_PROPERTYPUT, PUTREF = INVOKE_PROPERTYPUTREF, CALL = INVOKE_FUNC };
 
 struct Member {
     const wchar_t* name;
@@ -122,7 +122,11 @@ const std::vector<ClassRow>& Rows()
             { L"ShadedBottomColor", 8, GET }, { L"ShadedBottomColor", 8, PUT },
             { L"HasDropLines", 9, GET }, { L"HasDropLines", 9, PUT } } },
         { L"ChartGroup", &IID_IChartGroup_Dual, &DIID_IChartGroup, &CLSID_ChartGroup,
-          { { L"Parent", 1, GET }, { L"Elevation", 3, GET }, { L"ColumnLabels", 7, GET },
+          { { L"Parent", 1, GET },
+            { L"ChartType", 2, GET }, { L"ChartType", 2, PUT }, { L"_ChartType", 0, GET }, { L"_ChartType", 0, PUT },
+            { L"Elevation", 3, GET },
+            { L"ElevationData", 5, GET }, { L"ElevationData", 5, PUTREF },
+            { L"ContourData", 6, GET }, { L"ContourData", 6, PUTREF }, { L"ColumnLabels", 7, GET },
             { L"RowLabels", 8, GET }, { L"Styles", 19, GET } } },
         { L"Border", &IID_IBorder_Dual, &DIID_IBorder, &CLSID_Border,
           { { L"Parent", 1, GET },
