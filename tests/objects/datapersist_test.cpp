@@ -244,3 +244,39 @@ TEST_F(DataPersist, HostileCountsAreRefusedBeforeAnythingIsSized)
         d->Init(nullptr, nullptr, nullptr, -1, -1);
     }
 }
+
+TEST_F(DataPersist, DataPathIsReadOnlyFromStatesThatCarryIt)
+{
+    struct Case {
+        COrvVersion version;
+        bool carried;
+    } cases[] = { { COrvVersion(5, 0, 1), false }, { COrvVersion(5, 0, 2), true }, { COrvVersion(8, 0, 7), true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version.Revision());
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ar.WriteByte(1);
+            ar.WriteString(L"");
+            if (c.carried)
+                ar.WriteString(L"http://127.0.0.1:1/d.dat");
+            ar.WriteWord(1);
+            ar.WriteLong(1);
+            ar.WriteLong(1);
+            ar.WriteDouble(ORV_DATA_HOLE);
+            for (int i = 0; i < 4; ++i)
+                ar.WriteDouble(1.0);
+            ar.WriteDouble(42.0);
+        }
+        file.SeekToBegin();
+        other.loadedVersion = c.version;
+        DataRef d;
+        d->Init(&other, &owner, other.chart, ORV_OWNER_ELEVATION, -1);
+        CArchive ar(&file, CArchive::load);
+        CArchivePropExchange px(ar);
+        d->PropExchange(&px);
+        EXPECT_EQ(d->GetDataPath(), c.carried ? L"http://127.0.0.1:1/d.dat" : L"");
+        EXPECT_EQ(d->GetDataValue(1, 1), 42.0);
+        d->Init(nullptr, nullptr, nullptr, -1, -1);
+    }
+}
