@@ -7,6 +7,7 @@
 #include "control/argconv.h"
 #include "control/errors.h"
 #include "control/namedwriter.h"
+#include "control/urltempfile.h"
 #include "engine/levels.h"
 #include "objects/levelfiles.h"
 
@@ -134,8 +135,25 @@ long CContourLevels::CalcIndex(double value)
 BOOL CContourLevels::Load(const std::wstring& file)
 {
     RequireChart();
+    if (OrvFilesRefused(this))
+        return FALSE;
+    return LoadFile(file);
+}
+
+BOOL CContourLevels::LoadURL(const std::wstring& url)
+{
+    RequireChart();
+    /* The downloaded copy is read even while marked safe: it is no path
+     * of the user's. */
+    OrvUrlReadResult r =
+        OrvReadFromUrl(url, OrvFilesRefused(this), [&](const std::wstring& path) { return LoadFile(path) != FALSE; });
+    return r.result ? TRUE : FALSE;
+}
+
+BOOL CContourLevels::LoadFile(const std::wstring& file)
+{
     std::string name = OrvAnsiFileName(file);
-    if (OrvFilesRefused(this) || name.empty())
+    if (name.empty())
         return FALSE;
     char message[512] = "";
     OrvDistTable* table = Orv3dReadDistTable(name.c_str(), message, sizeof message);
@@ -303,8 +321,6 @@ STDMETHODIMP LEVELS_PART::put__Value(VARIANT index, double value) { return put_V
 
 STDMETHODIMP LEVELS_PART::LoadURL(BSTR urlName, VARIANT_BOOL* value)
 {
-    (void)urlName;
-    if (value)
-        *value = VARIANT_FALSE;
-    return E_NOTIMPL;
+    return OrvDualGetBool(m_owner, LEVELS_IID, value,
+                          [&] { return This()->LoadURL(urlName ? std::wstring(urlName) : std::wstring()); });
 }

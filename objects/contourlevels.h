@@ -39,6 +39,9 @@ public:
     long CalcIndex(double value);
     BOOL Load(const std::wstring& file);
     BOOL Save(const std::wstring& file);
+    /* Downloads the file (only "http:" and "https:" while marked safe) into
+     * a temporary file that is gone afterwards, and reads it. */
+    BOOL LoadURL(const std::wstring& url);
     double GetLevel(const VARIANT* index);
     void SetLevel(const VARIANT* index, double value);
 
@@ -74,6 +77,8 @@ private:
     void WriteExplicit(std::vector<double> levels);
     /* A copy of the current levels; false when none is obtained. */
     bool CopyLevels(std::vector<double>* levels);
+    /* Reads a levels file without the safety check. */
+    BOOL LoadFile(const std::wstring& file);
 
     ORV_OBJECT_PARTS(XContourLevels)
 };
