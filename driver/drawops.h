@@ -158,6 +158,11 @@ int  orv3d_dc_is_metafile(HDC dc);
 /* Tells the driver that its pen and brush may no longer be selected in the
  * chart's context (someone selected other objects there). */
 void orv3d_forget_selection(struct Orv3dGraph *g);
+/* Ends an open run of polygon fills: the context gets back the pen and the
+ * transparent background the fills stood in for.  Anyone about to select,
+ * read or draw with the chart context's pen or background mode directly
+ * (not through draw_procs) calls it first. */
+void orv3d_end_fill_run(struct Orv3dGraph *g);
 
 /* Pens, brushes and palettes the driver has made and deleted so far (the
  * two numbers match once every chart's driver state is freed). */

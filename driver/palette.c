@@ -264,6 +264,7 @@ static void release_tools(struct Orv3dGraph *g, HDC dc)
     int own;
     if (!dc)
         return;
+    orv3d_end_fill_run(g);
     pen = SelectObject(dc, GetStockObject(BLACK_PEN));
     brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
     orv3d_forget_selection(g);

@@ -26,6 +26,13 @@ void orv3d_win_fill_arc(struct Orv3dGraph *g, int x, int y, int width, int heigh
 void orv3d_win_draw_line_wide(struct Orv3dGraph *g, int x1, int y1, int x2, int y2);
 void orv3d_win_draw_lines_wide(struct Orv3dGraph *g, const Orv3dDevPoint *points, int count, int mode);
 
+/* Fill runs: polygon fills in a row share one null pen and one opaque
+ * background mode.  Every other operation of the table ends the run
+ * first; dropping a run leaves the pen someone else selected in place. */
+void orv3d_win_drop_fill_run(struct Orv3dGraph *g);
+/* Whether the chart draws on a Windows metafile (asked once per context). */
+int orv3d_win_is_metadc(struct Orv3dGraph *g);
+
 /* Text */
 void orv3d_win_draw_string(struct Orv3dGraph *g, int x, int y, const char *text);
 void orv3d_win_draw_string_aligned(struct Orv3dGraph *g, int x, int y, const char *text, int alignment);

@@ -43,6 +43,7 @@ void orv3d_win_unselect(struct Orv3dGraph *g, HGDIOBJ obj, int stock)
     int i, j;
     if (!g || !obj)
         return;
+    orv3d_end_fill_run(g);      /* the run may hold the handle */
     dcs[0] = g->dc;
     dcs[1] = g->memory_dc;
     dcs[2] = g->window_dc;
@@ -82,15 +83,23 @@ static int dc_kind(struct Orv3dGraph *g)
     return g->kind_flags;
 }
 
+int orv3d_win_is_metadc(struct Orv3dGraph *g)
+{
+    return g && g->dc && (dc_kind(g) & KIND_METADC);
+}
+
 void orv3d_forget_selection(struct Orv3dGraph *g)
 {
-    if (g)
+    if (g) {
+        orv3d_win_drop_fill_run(g);
         g->pen_dc = g->brush_dc = NULL;
+    }
 }
 
 void orv3d_forget_dc_kind(struct Orv3dGraph *g)
 {
     if (g) {
+        orv3d_end_fill_run(g);
         g->kind_dc = NULL;
         g->kind_flags = 0;
         orv3d_forget_selection(g);

@@ -117,6 +117,52 @@ void orv3d_win_fill_arc(struct Orv3dGraph *g, int x, int y, int width, int heigh
     SetBkMode(g->dc, TRANSPARENT);
 }
 
+/* ---- fill runs ------------------------------------------------------------- */
+
+void orv3d_end_fill_run(struct Orv3dGraph *g)
+{
+    HDC dc;
+    if (!g || !(dc = g->fill_run_dc))
+        return;
+    g->fill_run_dc = NULL;
+    if (g->fill_run_pen && GetCurrentObject(dc, OBJ_PEN) == GetStockObject(NULL_PEN))
+        SelectObject(dc, g->fill_run_pen);
+    g->fill_run_pen = NULL;
+    SetBkMode(dc, TRANSPARENT);
+}
+
+void orv3d_win_drop_fill_run(struct Orv3dGraph *g)
+{
+    HDC dc;
+    if (!g || !(dc = g->fill_run_dc))
+        return;
+    g->fill_run_dc = NULL;
+    g->fill_run_pen = NULL;
+    SetBkMode(dc, TRANSPARENT);
+}
+
+/* Opens a run on the chart's context unless one is open there with its null
+ * pen still selected.  A Windows metafile records each fill on its own: its
+ * selections cannot be read back. */
+static int open_fill_run(struct Orv3dGraph *g)
+{
+    HGDIOBJ null_pen = GetStockObject(NULL_PEN);
+    if (orv3d_win_is_metadc(g)) {
+        orv3d_end_fill_run(g);
+        return 0;
+    }
+    if (g->fill_run_dc == g->dc && GetCurrentObject(g->dc, OBJ_PEN) == null_pen)
+        return 1;
+    if (g->fill_run_dc == g->dc)
+        orv3d_win_drop_fill_run(g);   /* someone put a pen of their own in */
+    else
+        orv3d_end_fill_run(g);
+    g->fill_run_pen = SelectObject(g->dc, null_pen);
+    SetBkMode(g->dc, OPAQUE);
+    g->fill_run_dc = g->dc;
+    return 1;
+}
+
 void orv3d_win_fill_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, int count, int shape, int mode)
 {
     POINT local[16];
@@ -144,12 +190,16 @@ void orv3d_win_fill_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, i
     } else {
         return;
     }
-    old_pen = SelectObject(g->dc, GetStockObject(NULL_PEN));
-    SetBkMode(g->dc, OPAQUE);
-    Polygon(g->dc, abs_points, count);
-    SetBkMode(g->dc, TRANSPARENT);
-    if (old_pen)
-        SelectObject(g->dc, old_pen);
+    if (open_fill_run(g)) {
+        Polygon(g->dc, abs_points, count);
+    } else {
+        old_pen = SelectObject(g->dc, GetStockObject(NULL_PEN));
+        SetBkMode(g->dc, OPAQUE);
+        Polygon(g->dc, abs_points, count);
+        SetBkMode(g->dc, TRANSPARENT);
+        if (old_pen)
+            SelectObject(g->dc, old_pen);
+    }
     if (abs_points != local && abs_points != (POINT *)points)
         free(abs_points);
 }

@@ -277,6 +277,8 @@ typedef struct Orv3dGraph {
     HDC kind_dc;                        /* the context kind_flags describe */
     int32_t kind_flags;                 /* 1 metafile by technology, 2 Windows metafile */
     HDC pen_dc, brush_dc;               /* where the driver last selected its current pen / brush */
+    HDC fill_run_dc;                    /* the context of an open fill run, if any */
+    HGDIOBJ fill_run_pen;               /* the pen the null pen of the run stands in for */
     int32_t redraw_mode;
     struct Orv3dActionMap *action_list;
     int32_t in_paint;

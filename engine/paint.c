@@ -287,6 +287,7 @@ static void paint_pass(Orv3dGraph *chart, int bits, int may_restart)
     if (chart->dc) {
         if (orv3d_dc_is_metafile(chart->dc))
             chart->driver_font.handle = NULL;
+        orv3d_end_fill_run(chart);
         SelectObject(chart->dc, GetStockObject(WHITE_BRUSH));
         SelectObject(chart->dc, GetStockObject(BLACK_PEN));
         orv3d_forget_selection(chart);
@@ -300,4 +301,5 @@ void draw_chart(Orv3dGraph *chart, int change_bits)
         return;
     /* A palette that changes the change bits starts the paint over, once. */
     paint_pass(chart, change_bits, 1);
+    orv3d_end_fill_run(chart);
 }

@@ -141,7 +141,9 @@ static void fill_points(Orv3dGraph *chart, const Orv3dDevPoint *pts, int n, HPEN
     if (draw_procs.fill_polygon2)
         draw_procs.fill_polygon2(chart, pts, n, n > 3 ? 3 : 1, ORV3D_COORD_ABSOLUTE);
     if (pen) {
-        HGDIOBJ old = SelectObject(chart->dc, pen);
+        HGDIOBJ old;
+        orv3d_end_fill_run(chart);
+        old = SelectObject(chart->dc, pen);
         if (draw_procs.draw_lines2)
             draw_procs.draw_lines2(chart, pts, n, ORV3D_COORD_ABSOLUTE);
         if (draw_procs.draw_line2)

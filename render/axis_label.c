@@ -143,6 +143,7 @@ void axis_dc_begin(Orv3dGraph *g, AxisDcState *s, int zero_origins)
     memset(s, 0, sizeof *s);
     if (!g || !dc_is_not_metafile(g->dc))
         return;
+    orv3d_end_fill_run(g);
     s->dc = g->dc;
     s->old_font = SelectObject(s->dc, GetStockObject(ANSI_VAR_FONT));
     GetViewportOrgEx(s->dc, &s->viewport_org);

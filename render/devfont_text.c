@@ -58,6 +58,7 @@ void draw_gdi_text(Orv3dGraph *g, const double *matrix, const char *text)
         lf.lfOrientation = r;
     }
 
+    orv3d_end_fill_run(g);
     font = CreateFontIndirectA(&lf);
     if (font)
         old_font = SelectObject(g->dc, font);

@@ -29,6 +29,7 @@ static void dc_fold(Orv3dGraph *g, const double *m, double *out, DcFold *f)
 {
     double t[16];
     double sx, sy;
+    orv3d_end_fill_run(g);
     f->dc = g->dc;
     f->folded = 0;
     matrix_copy(m, out);

@@ -279,6 +279,7 @@ void draw_outline_text(Orv3dGraph *g, const double *matrix, const char *text)
     scale = font->stroke_size * 0.002 / font->height;
     y_offset = (font->ascent - (font->height + 1) / 2) * scale;
 
+    orv3d_end_fill_run(g);
     old_pen = SelectObject(g->dc, GetStockObject(NULL_PEN));
     while ((code = text_next_char(&p)) >= 0) {
         GLYPHMETRICS gm;

@@ -113,7 +113,9 @@ TEST(GdiPolygon, RelativePointsTakeAnyCount)
     EXPECT_EQ(c.canvas.pixel(50, 50), kRed);  // reached only with points past the 16th
     EXPECT_EQ(c.canvas.pixel(10, 10), kRed);
     EXPECT_EQ(c.canvas.pixel(56, 56), kWhite);
-    // no outline: the pen is the null pen while filling, the old pen comes back
+    // no outline: the pen is the null pen while filling, the old pen comes
+    // back when the run of fills ends
+    orv3d_end_fill_run(c.g);
     EXPECT_EQ(GetCurrentObject(c.canvas.dc(), OBJ_PEN), c.g->current_pen);
 }
 
