@@ -33,6 +33,7 @@ void CChartGroup::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3
     if (m_contourData)
         m_contourData->Init(control, self, chart, ORV_OWNER_CONTOUR_DATA, -1);
     m_elevation.Init(control, self, chart, ownerKind, -1);
+    m_contour.InitChildren(control, self, chart, ownerKind);
     m_rowLabels.Init(control, self, chart, ownerKind, ORV_INDEX_ROW_LABELS);
     m_columnLabels.Init(control, self, chart, ownerKind, ORV_INDEX_COLUMN_LABELS);
     m_styles.InitChildren(control, self, chart, ownerKind);
@@ -113,6 +114,7 @@ ORV_DUAL_VALUE_PROPERTY(CChartGroup::XChartGroup, GROUP_IID, ChartType, ChartTyp
 ORV_DUAL_VALUE_PROPERTY(CChartGroup::XChartGroup, GROUP_IID, _ChartType, ChartTypeConstants, short, GetChartType,
                         SetChartType)
 ORV_DUAL_OBJECT_GET(CChartGroup::XChartGroup, GROUP_IID, Elevation, IElevation_Dual, IID_IElevation_Dual, GetElevation)
+ORV_DUAL_OBJECT_GET(CChartGroup::XChartGroup, GROUP_IID, Contour, IContour_Dual, IID_IContour_Dual, GetContour)
 ORV_DUAL_OBJECT_GET(CChartGroup::XChartGroup, GROUP_IID, ElevationData, IPlexaData_Dual, IID_IPlexaData_Dual,
                     GetElevationDataDispatch)
 ORV_DUAL_OBJECT_GET(CChartGroup::XChartGroup, GROUP_IID, ContourData, IPlexaData_Dual, IID_IPlexaData_Dual,

@@ -14,6 +14,7 @@
 #define ORV_OBJECTS_CHARTGROUP_H
 
 #include "objects/chartstylecollection.h"
+#include "objects/contour.h"
 #include "objects/data.h"
 #include "objects/elevation.h"
 #include "objects/labelcollection.h"
@@ -24,7 +25,7 @@ public:
     /* The members live in the group: a client holding one holds the group. */
     CChartGroup()
     {
-        for (CCmdTarget* member : { (CCmdTarget*)&m_elevation, (CCmdTarget*)&m_rowLabels,
+        for (CCmdTarget* member : { (CCmdTarget*)&m_elevation, (CCmdTarget*)&m_contour, (CCmdTarget*)&m_rowLabels,
                                     (CCmdTarget*)&m_columnLabels, (CCmdTarget*)&m_styles })
             member->SetLifetimeOwner(this);
     }
@@ -56,6 +57,7 @@ public:
     void SetContourData(IDispatch* data) { ReplaceData(m_contourData, ORV_OWNER_CONTOUR_DATA, data); }
 
     CElevation& Elevation() { return m_elevation; }
+    CContour& Contour() { return m_contour; }
     CLabelCollection& RowLabels() { return m_rowLabels; }
     CLabelCollection& ColumnLabels() { return m_columnLabels; }
     CChartStyleCollection& Styles() { return m_styles; }
@@ -66,6 +68,7 @@ public:
         ORV_DUAL_DECLARE_PROPERTY(ChartType, ChartTypeConstants)
         ORV_DUAL_DECLARE_PROPERTY(_ChartType, ChartTypeConstants)
         ORV_DUAL_DECLARE_GET(Elevation, IElevation_Dual*)
+        ORV_DUAL_DECLARE_GET(Contour, IContour_Dual*)
         ORV_DUAL_DECLARE_GET(ElevationData, IPlexaData_Dual*)
         STDMETHODIMP putref_ElevationData(IPlexaData_Dual* value) override;
         ORV_DUAL_DECLARE_GET(ContourData, IPlexaData_Dual*)
@@ -80,6 +83,7 @@ private:
     IDispatch* GetElevationDataDispatch() { return m_elevationData ? m_elevationData->GetIDispatch(true) : nullptr; }
     IDispatch* GetContourDataDispatch() { return m_contourData ? m_contourData->GetIDispatch(true) : nullptr; }
     IDispatch* GetElevation() { return m_elevation.GetIDispatch(true); }
+    IDispatch* GetContour() { return m_contour.GetIDispatch(true); }
     IDispatch* GetColumnLabels() { return m_columnLabels.GetIDispatch(true); }
     IDispatch* GetRowLabels() { return m_rowLabels.GetIDispatch(true); }
     IDispatch* GetStyles() { return m_styles.GetIDispatch(true); }
@@ -87,6 +91,7 @@ private:
     CData* m_elevationData = nullptr;
     CData* m_contourData = nullptr;
     CElevation m_elevation;
+    CContour m_contour;
     CLabelCollection m_rowLabels;
     CLabelCollection m_columnLabels;
     CChartStyleCollection m_styles;

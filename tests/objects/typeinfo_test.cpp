@@ -124,7 +124,7 @@ const std::vector<ClassRow>& Rows()
         { L"ChartGroup", &IID_IChartGroup_Dual, &DIID_IChartGroup, &CLSID_ChartGroup,
           { { L"Parent", 1, GET },
             { L"ChartType", 2, GET }, { L"ChartType", 2, PUT }, { L"_ChartType", 0, GET }, { L"_ChartType", 0, PUT },
-            { L"Elevation", 3, GET },
+            { L"Elevation", 3, GET }, { L"Contour", 4, GET },
             { L"ElevationData", 5, GET }, { L"ElevationData", 5, PUTREF },
             { L"ContourData", 6, GET }, { L"ContourData", 6, PUTREF }, { L"ColumnLabels", 7, GET },
             { L"RowLabels", 8, GET }, { L"Styles", 19, GET } } },
