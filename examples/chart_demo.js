@@ -25,11 +25,12 @@ chart.IsDoubleBuffered = true;
 chart.UseTrueType = true;
 chart.FontRotation = 2;         // tq3dFontRotation3D
 chart.PreviewMethod = 100;      // tq3dPreviewFull: drags show the whole chart
-// The view: the plot cube turned and the chart a little larger.
+// The view: the plot cube turned, the chart a little smaller so that the
+// turned cube and its labels fit the 200-pixel window.
 var view = chart.ChartArea.View3D;
 view.XRotation = 60;
 view.ZRotation = 30;
-chart.ChartArea.Viewport.ScaleFactor = 1.25;
+chart.ChartArea.Viewport.ScaleFactor = 0.8;
 chart.IsBatched = false;
 check(chart.ChartArea.View3D.XRotation == 60, "the view keeps its rotation");
 
