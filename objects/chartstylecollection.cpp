@@ -212,23 +212,8 @@ void CChartStyleCollection::WriteNamedProperties(COrvWriterContext& tree)
     }
     for (long i = n; i < GetCount(); ++i)
         DispatchInvokeByName(tree, L"Add", 0, nullptr, nullptr);
-    for (long i = 0; i < GetCount(); ++i) {
-        CChartStyle* style = StyleAt(i);
-        if (style->IsDefault())
-            continue;
-        std::wstring name = style->GetElementName();
-        OrvComRef<IDispatch> element(tree.CreateElement((L"a" + name).c_str(), name.c_str()));
-        VARIANT position;
-        VariantInit(&position);
-        V_VT(&position) = VT_I4;
-        V_I4(&position) = style->GetSeriesIndex() + 1;
-        DISPPARAMS params = { &position, nullptr, 1, 0 };
-        tree.InvokeNamed(L"Item", DISPATCH_PROPERTYGET, &params, element.get());
-        COrvWriterContext inner = tree.WithElement(element.get());
-        BeginNamedChild(inner);
-        style->WriteNamedProperties(inner);
-        EndNamedChild(inner);
-    }
+    /* Each style's series index is its position (Renumber keeps it so). */
+    OrvWriteNamedItemsAt(tree, m_items);
 }
 
 ORV_OBJECT_INTERFACE_MAP(CChartStyleCollection, IID_IChartStyleCollection_Dual, DIID_IChartStyleCollection)
