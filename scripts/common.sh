@@ -43,6 +43,8 @@ make_prefix() {
 # memory holds (about 700 MB for the largest translation units), at least 2.
 build_jobs() {
   local cores avail jobs
+  # PLEXA_BUILD_JOBS, when set, is used as it stands (several builds sharing one machine).
+  if [ -n "${PLEXA_BUILD_JOBS:-}" ]; then echo "$PLEXA_BUILD_JOBS"; return; fi
   cores=$(nproc)
   avail=$(awk '/^MemAvailable:/ {print int($2 / 716800)}' /proc/meminfo 2>/dev/null)
   jobs=${avail:-$cores}
