@@ -121,6 +121,7 @@ public:
     IDispatch* GetBorder() { return m_border.GetIDispatch(true); }
     IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
     IDispatch* GetChartArea() { return m_chartArea.GetIDispatch(true); }
+    CChartArea& ChartArea() { return m_chartArea; }
     IDispatch* GetChartGroups() { return m_chartGroups.GetIDispatch(true); }
     IDispatch* GetChartLabels() { return m_chartLabels.GetIDispatch(true); }
     IDispatch* GetActionMaps() { return m_actionMaps.GetIDispatch(true); }

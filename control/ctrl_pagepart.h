@@ -27,6 +27,7 @@ public:
         return element >= -32768 && element <= 32767 && This()->IsChartEditorElementVisible((short)element) != FALSE;
     }
     Orv3dGraph* Chart() override { return This()->GetGraph(); }
+    CChartArea* ChartArea() override { return &This()->ChartArea(); }
 };
 
 #endif

@@ -39,6 +39,7 @@ public:
     IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
     CCeiling& Ceiling() { return m_ceiling; }
     CFloor& Floor() { return m_floor; }
+    CInterior& Interior() { return m_interior; }
 
     class XPlotCube : public COrvDualPart<IPlotCube_Dual> {
         ORV_DUAL_OWNER(XPlotCube, IPlotCube_Dual, CPlotCube)

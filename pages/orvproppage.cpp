@@ -326,6 +326,50 @@ int COrvOlePropertyPage::FindTabByData(DWORD data)
     return -1;
 }
 
+bool COrvOlePropertyPage::IsEditorElementShown(long element) const
+{
+    return !m_control || !m_control->AmbientUserMode() || m_control->IsEditorElementVisible(element);
+}
+
+void COrvOlePropertyPage::AddTabs(const TabDef* tabs, int count)
+{
+    if (m_tabs)
+        m_tabs->DeleteAllTabs();
+    for (int i = 0; i < count; i++) {
+        int index = -1;
+        if (m_tabs && IsEditorElementShown(tabs[i].element)) {
+            std::wstring caption = LoadResString(tabs[i].captionId);
+            index = m_tabs->InsertTab(m_tabs->GetTabCount(), caption.c_str());
+            if (index >= 0)
+                m_tabs->SetTabData(index, tabs[i].kind);
+        }
+        if (index < 0)
+            ShowTabKind(tabs[i].kind, false);
+    }
+}
+
+long COrvOlePropertyPage::TabKind(int tab) const
+{
+    DWORD data = 0;
+    if (!m_tabs || !m_tabs->GetTabData(tab, &data))
+        return -1;
+    return (long)data;
+}
+
+void COrvOlePropertyPage::ShowTableTab(const TabDef* tabs, int count, int tab, bool show)
+{
+    long kind = TabKind(tab);
+    for (int i = 0; i < count; i++) {
+        if ((long)tabs[i].kind != kind)
+            continue;
+        ShowTabKind(tabs[i].kind, show);
+        if (show)
+            SetHelpContext((DWORD)tabs[i].element);
+        break;
+    }
+    COrvOlePropertyPage::ShowTab(tab, show);
+}
+
 void COrvOlePropertyPage::OnTabChange()
 {
     if (!m_tabs)
@@ -560,10 +604,6 @@ void COrvOlePropertyPage::FocusAfterMessage(int controlId)
     }
 }
 
-void COrvOlePropertyPage::ReloadFamily(int, bool)
-{
-}
-
 void COrvOlePropertyPage::ReloadAfterFailure(int family)
 {
     if (family == ORV_FAMILY_NONE)
@@ -705,15 +745,6 @@ void COrvOlePropertyPage::RebuildPalette()
         Orv3dRebuildPalette(m_control->Chart());
 }
 
-bool COrvOlePropertyPage::SwatchColor(UINT id, COLORREF* color)
-{
-    if (id == ORV_SWATCH_PAGE_COLOR_1 || id == ORV_SWATCH_PAGE_COLOR_2) {
-        *color = m_swatchColor;
-        return true;
-    }
-    return false;
-}
-
 bool COrvOlePropertyPage::OnDrawItem(UINT id, const DRAWITEMSTRUCT* item)
 {
     COLORREF color = (COLORREF)-1;
@@ -804,7 +835,17 @@ bool COrvOlePropertyPage::OnCommand(WORD id, WORD code, HWND control)
      * after it, was not left by the user: it is read when the user leaves it. */
     if (m_modalDepth > 0 && (code == EN_KILLFOCUS || code == CBN_KILLFOCUS))
         return true;
-    for (const OrvPageRoute* r = GetRoutes(); r && r->id; r++) {
+    if (RunRoute(GetRoutes(), id, code))
+        return true;
+    for (int family = ORV_FAMILY_NONE + 1; family < ORV_FAMILY_COUNT; family++)
+        if ((m_routedFamilies & (1u << family)) && RunRoute(FamilyRoutes(family), id, code))
+            return true;
+    return false;
+}
+
+bool COrvOlePropertyPage::RunRoute(const OrvPageRoute* routes, WORD id, WORD code)
+{
+    for (const OrvPageRoute* r = routes; r && r->id; r++) {
         if (r->id == id && r->code == code && r->handler) {
             RunCommit((int)id, r->family, [this, r] { (this->*(r->handler))(); });
             return true;

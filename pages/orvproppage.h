@@ -60,11 +60,23 @@ enum OrvPageFamily {
     ORV_FAMILY_COUNT
 };
 
+/* A page's own controls of its current tab: a failed commit there
+ * reselects the tab, which loads them again. */
+const int ORV_FAMILY_PAGE_TAB = 100;
+
 /* Swatch ids whose colour the page itself holds. */
 const UINT ORV_SWATCH_PAGE_COLOR_1 = 278;
 const UINT ORV_SWATCH_PAGE_COLOR_2 = 325;
 
 class COrvOlePropertyPage;
+class CBorder;
+class CFillStyle;
+class CInterior;
+class CLabel;
+class CLineStyle;
+class CLocation;
+class COrvFont;
+class CSymbolStyle;
 
 /* One entry of a page's route table: a control's notification and the
  * handler it runs (a member of the page base or, cast, of the page class). */
@@ -79,6 +91,14 @@ class COrvOlePropertyPage : public COlePropertyPage {
 public:
     COrvOlePropertyPage(UINT templateId, UINT captionId);
     ~COrvOlePropertyPage() override;
+
+    /* One tab of a page: its kind (the tab's data), caption and the
+     * chart-editor element that must be shown at run time for it. */
+    struct TabDef {
+        DWORD kind;
+        UINT captionId;
+        long element;
+    };
 
     /* The control the page edits, or null (no reference added). */
     IOrvPageControl* GetControl() const { return m_control; }
@@ -133,8 +153,34 @@ public:
     virtual int SelectTreeFirstChild(int item, COrvTree* tree = nullptr);
     virtual int SelectTreeSibling(int item, int fallback, COrvTree* tree = nullptr);
     virtual void ExpandTreeItem(int item, bool expand, COrvTree* tree = nullptr);
-    /* Loads a family's controls from its object again (families come with
-     * the objects they edit; the base has none to load). */
+    /* The editor families (family_*.cpp): show (and, shown and editable,
+     * fill and load), load into the controls (true also marks the page
+     * changed) and clear. */
+    virtual void ShowBorder(bool show);
+    virtual void LoadBorder(bool markChanged);
+    virtual void ClearBorder();
+    virtual void ShowFont(bool show);
+    virtual void LoadFont(bool markChanged);
+    virtual void ClearFont();
+    virtual void ShowInterior(bool show);
+    virtual void LoadInterior(bool markChanged);
+    virtual void ClearInterior();
+    virtual void ShowLabelText(bool show);
+    virtual void LoadLabelText(bool markChanged);
+    virtual void ClearLabelText();
+    virtual void ShowLocation(bool show);
+    virtual void LoadLocation(bool markChanged);
+    virtual void ClearLocation();
+    virtual void ShowImage(bool show);
+    virtual void LoadImage(bool markChanged);
+    virtual void ClearImage();
+    virtual void ShowLineStyle(bool show);
+    virtual void LoadLineStyle(bool markChanged);
+    virtual void ClearLineStyle();
+    virtual void ShowSymbolStyle(bool show);
+    virtual void LoadSymbolStyle(bool markChanged);
+    virtual void ClearSymbolStyle();
+    /* Loads a family's controls from its object again. */
     virtual void ReloadFamily(int family, bool markChanged);
     virtual void PostExceptionMessage(const COrvException& e, int controlId);
     virtual void PostErrorMessage(UINT stringId, int controlId);
@@ -154,6 +200,60 @@ public:
     /* The colour a swatch button shows: false for a button that is no swatch. */
     virtual bool SwatchColor(UINT id, COLORREF* color);
     bool OnDrawItem(UINT id, const DRAWITEMSTRUCT* item);
+
+    /* The families' commit handlers (family_*.cpp).  A page routes the
+     * families it carries with RouteFamilies; each handler does nothing
+     * without its family's object. */
+    void OnBorderTypeSelect();
+    void OnBorderWidthKillFocus();
+    void OnFontButton();
+    void OnBackColorButton();
+    void OnBackColorSelect();
+    void OnBackColorNameKillFocus();
+    void OnBackColorEditKillFocus();
+    void OnForeColorButton();
+    void OnForeColorSelect();
+    void OnForeColorNameKillFocus();
+    void OnForeColorEditKillFocus();
+    void OnLabelTextKillFocus();
+    void OnLocationLeft();
+    void OnLocationTop();
+    void OnLocationWidth();
+    void OnLocationHeight();
+    void OnLocationLeftDefault();
+    void OnLocationTopDefault();
+    void OnLocationWidthDefault();
+    void OnLocationHeightDefault();
+    void OnImageFileKillFocus();
+    void OnImageBrowse();
+    void OnImageEmbedded();
+    void OnImageLayoutSelect();
+    void OnImageReset();
+    void OnImageMinimumSize();
+    void OnImageTransparent();
+    void OnLineColorButton();
+    void OnLineColorSelect();
+    void OnLineColorNameKillFocus();
+    void OnLineColorEditKillFocus();
+    void OnLinePatternSelect();
+    void OnLineWidthKillFocus();
+    void OnSymbolColorButton();
+    void OnSymbolColorSelect();
+    void OnSymbolColorNameKillFocus();
+    void OnSymbolColorEditKillFocus();
+    void OnSymbolShapeSelect();
+    void OnSymbolSizeKillFocus();
+
+    /* The routes of one family's controls, ended by an entry with id 0. */
+    static const OrvPageRoute* FamilyRoutes(int family);
+    /* The page carries these families (bits 1 << family): their controls'
+     * notifications reach the handlers above. */
+    void RouteFamilies(unsigned mask) { m_routedFamilies = mask; }
+
+    /* Opens the font dialog on a font object with the chooser's options
+     * (COrvFontChooserDialog: 2 hides the colour, 3 also the size); on OK
+     * the font takes the chosen font.  True when not cancelled. */
+    bool ChooseFontFor(COrvFont* font, unsigned options);
 
     /* Runs a commit: any failure is shown as a deferred message for the
      * control, and the family is loaded again. */
@@ -186,6 +286,20 @@ public:
     COLORREF m_swatchColor = (COLORREF)-1;
 
 protected:
+    /* Whether a chart-editor element is shown: always at design time and
+     * without a control, else as the control says. */
+    bool IsEditorElementShown(long element) const;
+    /* Empties the tab control and adds the tabs whose element is shown;
+     * the others get ShowTabKind with false. */
+    void AddTabs(const TabDef* tabs, int count);
+    /* Shows or hides the controls of a tab kind (pages with tab tables). */
+    virtual void ShowTabKind(DWORD kind, bool show) { (void)kind; (void)show; }
+    /* The kind of a tab, or -1. */
+    long TabKind(int tab) const;
+    /* ShowTab of a page with a tab table: the kind's controls, the help
+     * context of its element when shown, then the base. */
+    void ShowTableTab(const TabDef* tabs, int count, int tab, bool show);
+
     bool OnInitDialog() override;
     void OnObjectsChanged() override;
     bool OnHelp(const wchar_t* helpDir) override;
@@ -214,14 +328,43 @@ protected:
     std::vector<std::wstring> m_captions;
     OrvTabState m_savedTabs;
 
+    /* The families' objects: borrowed from the control's object tree, set
+     * by the page's BindObjects, never freed by the page. */
+    CBorder* m_border = nullptr;
+    COrvFont* m_font = nullptr;
+    CInterior* m_interior = nullptr;
+    CLabel* m_label = nullptr;
+    CLocation* m_location = nullptr;
+    /* The image of the image family, reached through its dispatch
+     * interface ("FileName", "Layout", "IsEmbedded", "HasMinimumSize",
+     * "IsTransparent"); borrowed. */
+    IDispatch* m_image = nullptr;
+    /* Its owner's kind (the image's HasMinimumSize rule). */
+    int m_imageOwnerKind = -1;
+    CFillStyle* m_fillStyle = nullptr;
+    CLineStyle* m_lineStyle = nullptr;
+    CSymbolStyle* m_symbolStyle = nullptr;
+
 private:
     void PostErrorText(const std::wstring& text, int controlId);
+    /* Runs the handler of the first route of the list for the control's
+     * notification; false when none has it. */
+    bool RunRoute(const OrvPageRoute* routes, WORD id, WORD code);
     template <class T>
     bool ReadEditNumber(int id, T* value, UINT (*parse)(const std::wstring&, T*));
     void ReloadAfterFailure(int family);
     void ShowDeferred(UINT message, WPARAM wparam, LPARAM lparam);
     void FocusAfterMessage(int controlId);
     COrvTree* TreeOr(COrvTree* tree) const { return tree ? tree : m_tree; }
+
+    /* The font family's font as the sample shows it. */
+    class FontSampleSource : public COrvSampleFontSource {
+    public:
+        HFONT SampleFont() override;
+        COrvFont* font = nullptr;
+    };
+    FontSampleSource m_fontSampleSource;
+    unsigned m_routedFamilies = 0;
 
     IOrvPageControl* m_control = nullptr;
     /* Held while a box or dialog runs and the focus is put back: the focus

@@ -12,6 +12,7 @@
 #include <string>
 
 struct Orv3dGraph;
+class CChartArea;
 class COrvOlePropertyPage;
 
 extern "C" const IID IID_IOrvPageControl;
@@ -46,6 +47,8 @@ struct IOrvPageControl : public IUnknown {
     virtual bool IsEditorElementVisible(long element) = 0;
     /* The chart, for its palette; null when there is none. */
     virtual Orv3dGraph* Chart() = 0;
+    /* The chart area the object pages edit (embedded in the control). */
+    virtual CChartArea* ChartArea() = 0;
 };
 
 #endif

@@ -5,6 +5,11 @@
 #ifndef ORV_PAGES_PAGEIDS_H
 #define ORV_PAGES_PAGEIDS_H
 
+/* The pages' dialog templates. */
+#define ORV_IDD_CHARTAREA_PAGE        121
+#define ORV_IDD_PLOTCUBE_PAGE         123
+#define ORV_IDD_VIEW3D_PAGE           136
+
 /* Page captions and titles. */
 #define ORV_IDS_PAGE_CONTROL          100 /* "Control" */
 #define ORV_IDS_UNDEFINED_COLOR       115 /* "(Undefined)" */

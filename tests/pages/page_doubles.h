@@ -88,6 +88,7 @@ public:
     std::wstring PropertyPageHelpFile() override { return helpFile; }
     bool IsEditorElementVisible(long) override { return true; }
     Orv3dGraph* Chart() override { return nullptr; }
+    CChartArea* ChartArea() override { return nullptr; }
 
     int Count(const std::string& entry) const
     {

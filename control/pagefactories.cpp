@@ -1,0 +1,18 @@
+/* The class factories of the control's property pages, registered as page
+ * classes under the page list's class ids with their ProgIDs as type names. */
+#include "control/proppages.h"
+#include "control/register.h"
+#include "pages/chartareapage.h"
+#include "pages/plotcubepage.h"
+#include "pages/view3dpage.h"
+
+namespace {
+
+COrvPropPageFactory g_chartAreaPage(CLSID_OrvChartAreaPropPage, &OrvNewPropertyPage<CChartAreaPropPage>,
+                                    L"JqPlexa8.ChartAreaPropPage");
+COrvPropPageFactory g_plotCubePage(CLSID_OrvPlotCubePropPage, &OrvNewPropertyPage<CPlotCubePropPage>,
+                                   L"JqPlexa8.PlotCubePropPage");
+COrvPropPageFactory g_view3dPage(CLSID_OrvView3DPropPage, &OrvNewPropertyPage<CView3DPropPage>,
+                                 L"JqPlexa8.View3DPropPage");
+
+}  // namespace
