@@ -56,6 +56,21 @@ public:
     void SetElevationData(IDispatch* data) { ReplaceData(m_elevationData, ORV_OWNER_ELEVATION, data); }
     void SetContourData(IDispatch* data) { ReplaceData(m_contourData, ORV_OWNER_CONTOUR_DATA, data); }
 
+    /* Mapping between the chart window and the data (chartgroup_map.cpp).
+     * Rows and columns are 1-based (0: none); a point outside every element
+     * gives tq3dRegionNone and 1e308 or -1 for what was not found. */
+    short CoordToDataCoord(long xPixel, long yPixel, double* x, double* y, double* z);
+    void DataCoordToCoord(double x, double y, double z, long* xPixel, long* yPixel);
+    short CoordToDataIndex(long xPixel, long yPixel, long* row, long* column, long* distance);
+    void DataIndexToCoord(long row, long column, long* xPixel, long* yPixel);
+    double DragZValue(long row, long column, long xPixel, long yPixel);
+    double SurfaceValue(double x, double y);
+    /* The same as new result objects: the caller gets the only reference. */
+    IDispatch* CoordToDataCoordObject(long xPixel, long yPixel);
+    IDispatch* DataCoordToCoordObject(double x, double y, double z);
+    IDispatch* CoordToDataIndexObject(long xPixel, long yPixel);
+    IDispatch* DataIndexToCoordObject(long row, long column);
+
     CElevation& Elevation() { return m_elevation; }
     CContour& Contour() { return m_contour; }
     CLabelCollection& RowLabels() { return m_rowLabels; }
@@ -75,6 +90,18 @@ public:
         STDMETHODIMP putref_ContourData(IPlexaData_Dual* value) override;
         ORV_DUAL_DECLARE_GET(ColumnLabels, ILabelCollection_Dual*)
         ORV_DUAL_DECLARE_GET(RowLabels, ILabelCollection_Dual*)
+        STDMETHODIMP CoordToDataCoord(long xPixel, long yPixel, double* x, double* y, double* z,
+                                      RegionConstants* region) override;
+        STDMETHODIMP DataCoordToCoord(double x, double y, double z, long* xPixel, long* yPixel) override;
+        STDMETHODIMP CoordToDataIndex(long xPixel, long yPixel, long* row, long* column, long* distance,
+                                      RegionConstants* region) override;
+        STDMETHODIMP DataIndexToCoord(long row, long column, long* xPixel, long* yPixel) override;
+        STDMETHODIMP DragZValue(long row, long column, long xPixel, long yPixel, double* value) override;
+        STDMETHODIMP SurfaceValue(double x, double y, double* value) override;
+        STDMETHODIMP CoordToDataCoordObject(long xPixel, long yPixel, IPlexaDataCoordResult_Dual** value) override;
+        STDMETHODIMP DataCoordToCoordObject(double x, double y, double z, IPlexaCoordResult_Dual** value) override;
+        STDMETHODIMP CoordToDataIndexObject(long xPixel, long yPixel, IPlexaDataIndexResult_Dual** value) override;
+        STDMETHODIMP DataIndexToCoordObject(long row, long column, IPlexaCoordResult_Dual** value) override;
         ORV_DUAL_DECLARE_GET(Styles, IChartStyleCollection_Dual*)
     };
 

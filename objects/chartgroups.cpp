@@ -7,6 +7,16 @@ void CChartGroupCollection::InitChildren(COrv3dCtrlBase* control, CCmdTarget* pa
     m_group.InitChildren(control, control ? this : nullptr, chart, control ? ORV_OWNER_CHART_GROUP : -1);
 }
 
+IDispatch* CChartGroupCollection::ItemNotFound(const VARIANT* key)
+{
+    const VARIANT* v = key;
+    if (v && V_VT(v) == (VT_VARIANT | VT_BYREF) && V_VARIANTREF(v))
+        v = V_VARIANTREF(v);
+    if (v && (V_VT(v) == VT_BSTR || V_VT(v) == (VT_BSTR | VT_BYREF)))
+        return nullptr;
+    return COrvCollectionBase::ItemNotFound(key);
+}
+
 ORV_OBJECT_INTERFACE_MAP(CChartGroupCollection, IID_IChartGroupCollection_Dual, DIID_IChartGroupCollection)
 
 #define GROUPS_IID IID_IChartGroupCollection_Dual

@@ -16,6 +16,7 @@ public:
     {
         m_group.SetLifetimeOwner(this);
         SetFixedItems({ &m_group });
+        m_raiseKeyErrors = true;
     }
     const IID* GetDispatchIID() const override { return &IID_IChartGroupCollection_Dual; }
     std::wstring GetElementName() override { return L"ChartGroupCollection"; }
@@ -33,6 +34,11 @@ public:
         STDMETHODIMP get__Item(VARIANT index, IChartGroup_Dual** value) override;
         STDMETHODIMP get__NewEnum(IUnknown** value) override;
     };
+
+protected:
+    /* The groups have no names: a text key finds Nothing, without an
+     * error. */
+    IDispatch* ItemNotFound(const VARIANT* key) override;
 
 private:
     CChartGroup m_group;

@@ -26,6 +26,7 @@
 enum OrvTablePropType {
     ORV_PROP_DOUBLE,
     ORV_PROP_BOOL,
+    ORV_PROP_LONG,  /* a 32-bit value within [min, max] */
 };
 
 /* No bound (a range of every finite double). */
@@ -58,6 +59,8 @@ public:
     void SetDouble(int i, double value);
     BOOL GetBool(int i);
     void SetBool(int i, BOOL value);
+    long GetLong(int i);
+    void SetLong(int i, long value);
 
     void PropExchange(CPropExchange* px) override;
     BOOL IsDefault() override;

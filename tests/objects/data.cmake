@@ -51,3 +51,12 @@ if(TARGET jqplexa8)
   set_tests_properties(objects.ScriptClient.data_ops.vbs PROPERTIES FIXTURES_REQUIRED "plexa_registered;url_server"
     TIMEOUT 120 PASS_REGULAR_EXPRESSION "client: all passed" FAIL_REGULAR_EXPRESSION "FAIL")
 endif()
+
+# A VBScript client of the chart group's data replacement and picking.
+if(TARGET jqplexa8)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/mapping_client.vbs ${CMAKE_CURRENT_BINARY_DIR}/mapping_client.vbs COPYONLY)
+  add_test(NAME objects.ScriptClient.mapping_client.vbs COMMAND wine cscript //nologo mapping_client.vbs
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(objects.ScriptClient.mapping_client.vbs PROPERTIES FIXTURES_REQUIRED plexa_registered
+    TIMEOUT 120 PASS_REGULAR_EXPRESSION "client: all passed" FAIL_REGULAR_EXPRESSION "FAIL")
+endif()
