@@ -54,26 +54,34 @@ void CBar::SetRowSpacing(double spacing) { SetSpacing(XBAR_SPACING, spacing); }
 double CBar::GetColumnSpacing() { return GetSpacing(YBAR_SPACING); }
 void CBar::SetColumnSpacing(double spacing) { SetSpacing(YBAR_SPACING, spacing); }
 
+namespace {
+
+void PxValue(CPropExchange* px, const wchar_t* name, short& value, short def) { PX_Short(px, name, value, def); }
+void PxValue(CPropExchange* px, const wchar_t* name, double& value, double def) { PX_Double(px, name, value, def); }
+
+/* Saving: the getter's value; loading: the value read, through the setter. */
+template <class T, class Get, class Set>
+void ExchangeThrough(CPropExchange* px, const wchar_t* name, T def, Get get, Set set)
+{
+    T value = px->IsLoading() ? T() : get();
+    PxValue(px, name, value, def);
+    if (px->IsLoading())
+        set(value);
+}
+
+}  // namespace
+
 void CBar::PropExchange(CPropExchange* px)
 {
     m_colors.PropExchange(px);
-    const bool loading = px->IsLoading() != FALSE;
-    short rowFormat = loading ? 0 : GetRowFormat();
-    PX_Short(px, L"RowFormat", rowFormat, kDefaultFormat);
-    if (loading)
-        SetRowFormat(rowFormat);
-    short columnFormat = loading ? 0 : GetColumnFormat();
-    PX_Short(px, L"ColumnFormat", columnFormat, kDefaultFormat);
-    if (loading)
-        SetColumnFormat(columnFormat);
-    double rowSpacing = loading ? 0.0 : GetRowSpacing();
-    PX_Double(px, L"RowSpacing", rowSpacing, kDefaultSpacing);
-    if (loading)
-        SetRowSpacing(rowSpacing);
-    double columnSpacing = loading ? 0.0 : GetColumnSpacing();
-    PX_Double(px, L"ColumnSpacing", columnSpacing, kDefaultSpacing);
-    if (loading)
-        SetColumnSpacing(columnSpacing);
+    ExchangeThrough<short>(px, L"RowFormat", kDefaultFormat, [&] { return GetRowFormat(); },
+                           [&](short v) { SetRowFormat(v); });
+    ExchangeThrough<short>(px, L"ColumnFormat", kDefaultFormat, [&] { return GetColumnFormat(); },
+                           [&](short v) { SetColumnFormat(v); });
+    ExchangeThrough<double>(px, L"RowSpacing", kDefaultSpacing, [&] { return GetRowSpacing(); },
+                            [&](double v) { SetRowSpacing(v); });
+    ExchangeThrough<double>(px, L"ColumnSpacing", kDefaultSpacing, [&] { return GetColumnSpacing(); },
+                            [&](double v) { SetColumnSpacing(v); });
 }
 
 BOOL CBar::IsDefault()

@@ -7,6 +7,7 @@
 
 #include "classlib/pxcontexts.h"
 #include "data_fixture.h"
+#include "keys.h"
 #include "named_form.h"
 #include "objects/bar.h"
 #include "objects/surface.h"
@@ -15,24 +16,6 @@
 namespace {
 
 const long kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;
-
-VARIANT Int(long value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I4;
-    V_I4(&v) = value;
-    return v;
-}
-
-VARIANT Omitted()
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_ERROR;
-    V_ERROR(&v) = DISP_E_PARAMNOTFOUND;
-    return v;
-}
 
 class AreaParts : public ::testing::Test {
 protected:
@@ -231,14 +214,8 @@ TEST_F(AreaParts, AWholeColumnAndALaterCellRecord)
 
 TEST_F(AreaParts, UnusableIndicesAddNothing)
 {
-    VARIANT text;
-    VariantInit(&text);
-    V_VT(&text) = VT_BSTR;
-    V_BSTR(&text) = SysAllocString(L"a");
-    VARIANT real;
-    VariantInit(&real);
-    V_VT(&real) = VT_R8;
-    V_R8(&real) = 2.5;
+    Str a(L"a");
+    VARIANT text = a.v, real = Real(2.5);
     struct Case {
         const char* what;
         VARIANT row, column;
@@ -256,12 +233,12 @@ TEST_F(AreaParts, UnusableIndicesAddNothing)
     for (Case& c : cases) {
         IDispatch* added = reinterpret_cast<IDispatch*>(1);
         EXPECT_EQ(ErrorFrom([&] { added = colors().Add(&c.row, &c.column, kRed); }), c.error) << c.what;
-        if (c.error < 0)
+        if (c.error < 0) {
             EXPECT_EQ(added, nullptr) << c.what;
+        }
         EXPECT_EQ(colors().GetCount(), 0) << c.what;
         EXPECT_EQ(chart()->xy_color_count, 0) << c.what;
     }
-    VariantClear(&text);
 }
 
 TEST_F(AreaParts, AddWithoutArgumentsMakesABlankItem)
@@ -286,10 +263,7 @@ TEST_F(AreaParts, AddWithoutArgumentsMakesABlankItem)
 
 TEST_F(AreaParts, ItemAndRemoveOfAnAbsentIndexRaiseNoSuchItem)
 {
-    VARIANT five = Int(5), real;
-    VariantInit(&real);
-    V_VT(&real) = VT_R8;
-    V_R8(&real) = 1.5;
+    VARIANT five = Int(5), real = Real(1.5);
     EXPECT_EQ(ErrorFrom([&] { colors().Remove(&five, &five); }), tqErrorNoSuchItem);
     EXPECT_EQ(ErrorFrom([&] { colors().GetItem(&five, &five); }), tqErrorNoSuchItem);
     EXPECT_EQ(ErrorFrom([&] { colors().GetItem(&real, &five); }), tqErrorInvalidValue);

@@ -7,6 +7,7 @@
 
 #include "chart_dib.h"
 #include "data_fixture.h"
+#include "keys.h"
 
 #include "classlib/module.h"
 #include "objects/chartgroups.h"
@@ -301,13 +302,10 @@ TEST_F(ChartGroupMapping, ItemKeysOfTheCollection)
     V_I2REF(&i2ref) = &oneShort;
     VARIANT inner = i4, variantRef = Key(VT_VARIANT | VT_BYREF);
     V_VARIANTREF(&variantRef) = &inner;
-    VARIANT zero = Key(VT_I4), two = Key(VT_I2), none = Key(VT_EMPTY), missing = Key(VT_ERROR);
-    V_I4(&zero) = 0;
+    VARIANT zero = Int(0), two = Key(VT_I2), none = Key(VT_EMPTY), missing = Omitted(), real = Real(1.5);
     V_I2(&two) = 2;
-    V_ERROR(&missing) = DISP_E_PARAMNOTFOUND;
-    VARIANT text = Key(VT_BSTR), real = Key(VT_R8);
-    V_BSTR(&text) = SysAllocString(L"x");
-    V_R8(&real) = 1.5;
+    Str x(L"x");
+    VARIANT& text = x.v;
 
     IChartGroup_Dual* self = DualOf<IChartGroup_Dual>(groups.Group(), IID_IChartGroup_Dual);
     struct Case {
@@ -338,7 +336,6 @@ TEST_F(ChartGroupMapping, ItemKeysOfTheCollection)
                 item->Release();
         }
     }
-    VariantClear(&text);
     self->Release();
     collection->Release();
 }

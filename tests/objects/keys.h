@@ -14,6 +14,25 @@ inline VARIANT Int(long n)
     return v;
 }
 
+/* An argument left out, as a dispatch call passes it. */
+inline VARIANT Omitted()
+{
+    VARIANT v;
+    VariantInit(&v);
+    V_VT(&v) = VT_ERROR;
+    V_ERROR(&v) = DISP_E_PARAMNOTFOUND;
+    return v;
+}
+
+inline VARIANT Real(double x)
+{
+    VARIANT v;
+    VariantInit(&v);
+    V_VT(&v) = VT_R8;
+    V_R8(&v) = x;
+    return v;
+}
+
 struct Str {
     explicit Str(const wchar_t* text)
     {
