@@ -69,7 +69,7 @@ TEST(FileDialog, RunsThroughTheSeamWithItsFilterAndInitialName)
                                  &choice));
     EXPECT_TRUE(g_asked.save);
     EXPECT_EQ(L"*.tq3", g_asked.initial);
-    EXPECT_EQ(L"Quorlane Plexa Files (*.tq3)|*.tq3|All Files (*.*)|*.*|", g_asked.filter);
+    EXPECT_EQ(L"Quorlane Plexa Files (*.tq3)|*.tq3|All Files (*.*)|*.*", g_asked.filter);
     EXPECT_TRUE(g_asked.flags & OFN_HIDEREADONLY);
     EXPECT_TRUE(g_asked.flags & OFN_OVERWRITEPROMPT);
     EXPECT_EQ(L"C:\\out\\chart", choice.path);
