@@ -1,21 +1,9 @@
 #include "pages/addbarcolor.h"
 
 #include "driver/palette.h"
-#include "engine/enumnames.h"
 #include "pages/adddialog_ids.h"
+#include "pages/family_util.h"
 #include "pages/orvproppage.h"
-
-namespace {
-
-std::wstring Widen(const char* text)
-{
-    std::wstring out;
-    for (; text && *text; ++text)
-        out += (wchar_t)(unsigned char)*text;
-    return out;
-}
-
-}  // namespace
 
 CAddBarColorDialog::CAddBarColorDialog() : COrvDialog(ORV_IDD_ADD_BAR_COLOR) {}
 
@@ -37,17 +25,7 @@ void CAddBarColorDialog::TakeColor()
 {
     if (m_chart)
         Orv3dSetPaletteBase(m_chart, (long)m_color);
-    HWND dlg = GetSafeHwnd();
-    InvalidateRect(GetDlgItem(dlg, ORV_IDC_BAR_SWATCH), nullptr, TRUE);
-    std::wstring hex, name;
-    if (m_color != (COLORREF)-1) {
-        char buf[16];
-        hex = Widen(OrvColorToHexString(m_color, buf));
-    }
-    const char* known = OrvColorName(m_color);
-    name = known && *known ? Widen(known) : LoadResString(ORV_IDS_UNDEFINED_COLOR);
-    SetDlgItemTextW(dlg, ORV_IDC_BAR_RGB, hex.c_str());
-    SetDlgItemTextW(dlg, ORV_IDC_BAR_NAME, name.c_str());
+    orv_family::ShowColor(GetSafeHwnd(), ORV_IDC_BAR_RGB, ORV_IDC_BAR_NAME, ORV_IDC_BAR_SWATCH, m_color);
 }
 
 bool CAddBarColorDialog::OnCommand(WORD id, WORD code, HWND control)

@@ -2,20 +2,9 @@
 #include "pages/pagedialog.h"
 
 #include "classlib/module.h"
+#include "pages/family_util.h"
 #include "pages/pageids.h"
 #include "pages/pageutil.h"
-
-std::wstring OrvDialogItemText(HWND dialog, int id)
-{
-    HWND c = GetDlgItem(dialog, id);
-    if (!c)
-        return std::wstring();
-    int n = GetWindowTextLengthW(c);
-    std::wstring text(n > 0 ? n + 1 : 1, L'\0');
-    n = GetWindowTextW(c, &text[0], (int)text.size());
-    text.resize(n > 0 ? n : 0);
-    return text;
-}
 
 namespace {
 
@@ -101,11 +90,16 @@ COrvDialog::~COrvDialog()
         DestroyWindow(m_hwnd);
 }
 
-INT_PTR COrvDialog::DoModal(HWND owner)
+void COrvDialog::Start(bool modal)
 {
-    m_modal = true;
+    m_modal = modal;
     m_ended = false;
     m_result = 0;
+}
+
+INT_PTR COrvDialog::DoModal(HWND owner)
+{
+    Start(true);
     INT_PTR r = DialogBoxParamW(OrvResourceHandle(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                 (LPARAM)this);
     m_modal = false;
@@ -114,9 +108,7 @@ INT_PTR COrvDialog::DoModal(HWND owner)
 
 HWND COrvDialog::Create(HWND owner)
 {
-    m_modal = false;
-    m_ended = false;
-    m_result = 0;
+    Start(false);
     HWND hwnd = CreateDialogParamW(OrvResourceHandle(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                    (LPARAM)this);
     if (hwnd)

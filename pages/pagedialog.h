@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "pages/family_util.h"
 #include "pages/pageseams.h"
 
 /* One exchange between a dialog's fields and its controls. */
@@ -38,7 +39,10 @@ private:
 };
 
 /* Text of a dialog control. */
-std::wstring OrvDialogItemText(HWND dialog, int id);
+inline std::wstring OrvDialogItemText(HWND dialog, int id)
+{
+    return orv_family::ControlText(dialog, id);
+}
 
 /* Field exchange with an edit (nothing once the exchange failed). */
 void OrvExchangeText(COrvDataExchange* dx, int id, long& value);
@@ -81,6 +85,7 @@ protected:
     virtual void OnCancel();
 
 private:
+    void Start(bool modal);
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     INT_PTR Route(UINT message, WPARAM wparam, LPARAM lparam);
 
