@@ -86,7 +86,10 @@ void COrv3dCtrl::ExchangeChartProperties(CPropExchange* px)
 {
     COrvChartLoadScope scope(*this, m_loadNesting, px->IsLoading());
     ExchangeVersionBlob(px, TRUE);
-    /* The action maps are not persisted. */
+    /* The action maps are not persisted: a loaded chart has the default
+     * table. */
+    if (px->IsLoading())
+        m_actionMaps.RestoreDefaults();
     COrvCmdTarget* const children[] = { &m_chartArea, &m_border, &m_interior,     &m_chartGroups,
                                         &m_header,    &m_footer, &m_legend,       &m_chartLabels };
     for (COrvCmdTarget* child : children)

@@ -41,6 +41,14 @@ const OrvErrorEntry* OrvErrorTableEntry(int code)
     return &kErrors[code];
 }
 
+void OrvThrowControlError(int code)
+{
+    const OrvErrorEntry* row = OrvErrorTableEntry(code);
+    if (!row)
+        throw COrvException(E_UNEXPECTED);
+    OrvThrowDispatchStatus(OrvErrorStatus(code), row->stringId, row->helpId);
+}
+
 BOOL OrvSetErrorBase(long base)
 {
     if (base < 0 || base > kMaxBase)

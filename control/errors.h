@@ -52,6 +52,11 @@ const OrvErrorEntry* OrvErrorTableEntry(int code);
  * the table raises an internal error. */
 [[noreturn]] void OrvThrowError(COleControl* control, int code);
 
+/* Raises control error `code` in the form a bound object gives it (the
+ * status 0x800A0000 + (base + code)), for an object that has left its
+ * control but answers clients as the control's objects do. */
+[[noreturn]] void OrvThrowControlError(int code);
+
 /* Replaces the error base.  A base that would carry base + code out of the
  * status's 16-bit code field (negative, or above 0xFFFF - 15) is refused:
  * the result is FALSE and the base stays. */

@@ -37,12 +37,10 @@ void orv3d_normalize_action(int *message, int *modifier, int *key)
         *modifier &= ~ORV3D_MOD_MIDDLE;
         *key = 0;
         break;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        if (*key >= 'a' && *key <= 'z')
-            *key -= 'a' - 'A';
-        break;
     default:
+        /* Key messages keep their key code: it is a virtual key, and 0x61
+         * to 0x7A are the numeric pad and function keys (F3 is 0x72), not
+         * letters. */
         break;
     }
 }

@@ -50,7 +50,10 @@ typedef struct Orv3dActionMap {
 
 #define ORV3D_DEFAULT_ACTION_COUNT 28
 
-/* Normalises (message, modifier, key) as entering and looking up do. */
+/* Normalises (message, modifier, key) as entering and looking up do: a
+ * button message sets (down, double click) or clears (up) its button's
+ * modifier bit and drops the key code; every other message, key messages
+ * included, keeps modifier and key code as given. */
 void orv3d_normalize_action(int *message, int *modifier, int *key);
 
 /* Enters, replaces (action non-zero) or removes (action 0) an entry. */

@@ -36,14 +36,10 @@ int orv3d_current_modifiers(void)
 int orv3d_find_input_action(Orv3dGraph *chart, int message, int modifier, int key)
 {
     const Orv3dActionMap *entry;
-    int normalized_key = key;
 
     if (!chart)
         return 0;
-    orv3d_normalize_action(&message, &modifier, &normalized_key);
-    /* Incoming key codes are virtual keys: F3 (0x72) is not "r". */
-    if (message != WM_KEYDOWN && message != WM_KEYUP)
-        key = normalized_key;
+    orv3d_normalize_action(&message, &modifier, &key);
     for (entry = chart->action_list; entry; entry = entry->next)
         if (entry->message == message && entry->modifier == modifier && entry->key == key)
             return entry->action;

@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NormCase{WM_LBUTTONUP, 9, 0, 8, 0}, NormCase{WM_RBUTTONDOWN, 0, 0, 2, 0},
                       NormCase{WM_RBUTTONDBLCLK, 4, 0, 6, 0}, NormCase{WM_RBUTTONUP, 6, 0, 4, 0},
                       NormCase{WM_MBUTTONDOWN, 8, 0, 24, 0}, NormCase{WM_MBUTTONDBLCLK, 0, 0, 16, 0},
-                      NormCase{WM_MBUTTONUP, 24, 3, 8, 0}, NormCase{WM_KEYDOWN, 0, 'r', 0, 'R'},
-                      NormCase{WM_KEYUP, 16, 'z', 16, 'Z'}, NormCase{WM_KEYDOWN, 0, 'R', 0, 'R'},
+                      NormCase{WM_MBUTTONUP, 24, 3, 8, 0}, NormCase{WM_KEYDOWN, 0, VK_F3, 0, VK_F3},
+                      NormCase{WM_KEYUP, 16, VK_F11, 16, VK_F11}, NormCase{WM_KEYDOWN, 0, 'R', 0, 'R'},
                       NormCase{WM_KEYDOWN, 0, 27, 0, 27}, NormCase{WM_MOUSEMOVE, 16, 0, 16, 0}));
 
 class ActionMaps : public ::testing::Test {
@@ -80,7 +80,7 @@ TEST_F(ActionMaps, TwentyEightDistinctDefaultsNewestFirst)
 
 TEST_F(ActionMaps, EnterReplaceAndRemove)
 {
-    Orv3dSetAction(chart, WM_KEYDOWN, 0, 'q', ORV3D_ACTION_RESET);
+    Orv3dSetAction(chart, WM_KEYDOWN, 0, 'Q', ORV3D_ACTION_RESET);
     EXPECT_EQ(29, length());
     EXPECT_EQ('Q', Orv3dGetActionMaps(chart)->key);
     // an existing triple gets the new action only
@@ -114,9 +114,12 @@ TEST_F(ActionMaps, IncomingKeysAreVirtualKeys)
     EXPECT_EQ(0, orv3d_find_input_action(chart, WM_KEYDOWN, 0, VK_F3));
     EXPECT_EQ(0, orv3d_find_input_action(chart, WM_KEYDOWN, 16, VK_NUMPAD8));  // 0x68 "h"
     EXPECT_EQ(ORV3D_ACTION_RESET, orv3d_find_input_action(chart, WM_KEYDOWN, 0, 'R'));
-    // a key given in lower case by a host is stored upper case and so found
-    Orv3dSetAction(chart, WM_KEYDOWN, 0, 'p', ORV3D_ACTION_PROPERTIES);
-    EXPECT_EQ(ORV3D_ACTION_PROPERTIES, orv3d_find_input_action(chart, WM_KEYDOWN, 0, 'P'));
+    // F3 can be bound to an action of its own; 'R' keeps its entry
+    Orv3dSetAction(chart, WM_KEYDOWN, 0, VK_F3, ORV3D_ACTION_PROPERTIES);
+    EXPECT_EQ(VK_F3, Orv3dGetActionMaps(chart)->key);
+    EXPECT_EQ(ORV3D_ACTION_PROPERTIES, orv3d_find_input_action(chart, WM_KEYDOWN, 0, VK_F3));
+    EXPECT_EQ(ORV3D_ACTION_RESET, orv3d_find_input_action(chart, WM_KEYDOWN, 0, 'R'));
+    EXPECT_EQ(0, orv3d_find_action(chart, WM_KEYDOWN, 0, 'P'));
     // buttons are still normalised
     EXPECT_EQ(ORV3D_ACTION_ZOOM_START, orv3d_find_input_action(chart, WM_LBUTTONDOWN, 9, 0));
 }

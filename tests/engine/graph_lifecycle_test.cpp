@@ -122,7 +122,8 @@ TEST(ChartDefaults, OwnedDefaultsAreInPlace)
         actions++;
     EXPECT_EQ(ORV3D_DEFAULT_ACTION_COUNT, actions);
     EXPECT_EQ(ORV3D_ACTION_ZOOM_START, orv3d_find_action(chart.get(), WM_LBUTTONDOWN, 9, 0));
-    EXPECT_EQ(ORV3D_ACTION_RESET, orv3d_find_action(chart.get(), WM_KEYDOWN, 0, 'r'));
+    EXPECT_EQ(ORV3D_ACTION_RESET, orv3d_find_action(chart.get(), WM_KEYDOWN, 0, 'R'));
+    EXPECT_EQ(0, orv3d_find_action(chart.get(), WM_KEYDOWN, 0, VK_F3));
 }
 
 TEST(ChartLifecycle, DestroyOfNullDoesNothing)

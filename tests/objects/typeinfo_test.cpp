@@ -190,6 +190,15 @@ const std::vector<ClassRow>& Rows()
             { L"Value", 2, GET }, { L"Value", 2, PUT },
             { L"_Value", 0, GET }, { L"_Value", 0, PUT },
             { L"IsDefault", 3, GET }, { L"IsDefault", 3, PUT } } },
+        { L"ActionMap", &IID_IActionMap_Dual, &DIID_IActionMap, &CLSID_ActionMap,
+          { { L"Message", 1, GET }, { L"Modifier", 2, GET }, { L"Keycode", 3, GET },
+            { L"Action", 4, GET }, { L"Action", 4, PUT },
+            { L"_Action", 0, GET }, { L"_Action", 0, PUT }, { L"Parent", 5, GET } } },
+        { L"ActionMapCollection", &IID_IActionMapCollection_Dual, &DIID_IActionMapCollection,
+          &CLSID_ActionMapCollection,
+          { { L"Count", 1, GET }, { L"Parent", 2, GET }, { L"Add", 3, CALL }, { L"Remove", 4, CALL },
+            { L"Item", 5, GET }, { L"_Item", 0, GET }, { L"RemoveAll", 6, CALL }, { L"Reset", 7, CALL },
+            { L"_NewEnum", -4, GET } } },
     };
     return rows;
 }

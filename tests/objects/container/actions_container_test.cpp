@@ -1,0 +1,282 @@
+// The action maps of the registered chart control, in-place active in the
+// test container with its events sunk: a middle-button drag rotates the
+// view and fires ModifyStart, View3DModify and ModifyEnd (a refused
+// View3DModify leaves the view); F3 is a key of its own; without action
+// maps the chart ignores the mouse; a loaded chart has the default table.
+// And the control in Wine's ATL host window, driven through IDispatch.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <ole2.h>
+#include <olectl.h>
+
+#include <string>
+#include <vector>
+
+#include "plexa.h"
+#include "site.h"
+
+namespace {
+
+enum { kModifyEnd = 1, kModifyStart = 2, kView3DModify = 3, kViewportModify = 4 };
+
+/* Records every event; refuses View3DModify when asked to. */
+class RefusingSink : public EventSink {
+public:
+    RefusingSink() : EventSink(DIID__DPlexaEvents) {}
+    STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                        EXCEPINFO* info, UINT* arg) override
+    {
+        /* IsOK is the last argument, first in the list */
+        if (refuseView && id == kView3DModify && params && params->cArgs == 4 &&
+            V_VT(&params->rgvarg[0]) == (VT_BYREF | VT_BOOL))
+            *V_BOOLREF(&params->rgvarg[0]) = VARIANT_FALSE;
+        return EventSink::Invoke(id, iid, lcid, flags, params, result, info, arg);
+    }
+    /* The modify events seen, in order (the stock mouse and key events and
+     * Repaint left out). */
+    std::vector<DISPID> Modify() const
+    {
+        std::vector<DISPID> out;
+        for (DISPID id : Ids())
+            if (id >= kModifyEnd && id <= kViewportModify)
+                out.push_back(id);
+        return out;
+    }
+    bool refuseView = false;
+};
+
+class ActionsInContainer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        ASSERT_EQ(CoCreateInstance(CLSID_Plexa, nullptr, CLSCTX_INPROC_SERVER, IID_IPlexa_Dual,
+                                   reinterpret_cast<void**>(&chart)),
+                  S_OK);
+        ASSERT_EQ(chart->get_ActionMaps(&maps), S_OK);
+        IChartArea_Dual* area = nullptr;
+        ASSERT_EQ(chart->get_ChartArea(&area), S_OK);
+        ASSERT_EQ(area->get_View3D(&view), S_OK);
+        ASSERT_EQ(area->get_Viewport(&port), S_OK);
+        area->Release();
+        SetWindowPos(site.m_host, nullptr, 900, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(site.Activate(chart, RECT{ 10, 10, 330, 250 }), S_OK);
+        std::vector<HWND> windows = ChildrenOfClass(site.m_host, L"JqPlexaS8");
+        ASSERT_EQ(windows.size(), 1u);
+        window = windows[0];
+        TestSite::Pump(200);
+        cookie = Advise(chart, DIID__DPlexaEvents, static_cast<IDispatch*>(&sink));
+        ASSERT_NE(cookie, 0u);
+    }
+    void TearDown() override
+    {
+        if (cookie)
+            Unadvise(chart, DIID__DPlexaEvents, cookie);
+        for (IUnknown* u : std::vector<IUnknown*>{ maps, view, port })
+            if (u)
+                u->Release();
+        site.Close();
+        if (chart)
+            chart->Release();
+        OleUninitialize();
+    }
+    void Drag()
+    {
+        SendMessageW(window, WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(150, 120));
+        SendMessageW(window, WM_MOUSEMOVE, MK_MBUTTON, MAKELPARAM(170, 120));
+        SendMessageW(window, WM_MBUTTONUP, 0, MAKELPARAM(170, 120));
+    }
+    double XRotation()
+    {
+        double x = 0;
+        EXPECT_EQ(view->get_XRotation(&x), S_OK);
+        return x;
+    }
+    double Scale()
+    {
+        double s = 0;
+        EXPECT_EQ(port->get_ScaleFactor(&s), S_OK);
+        return s;
+    }
+    long Count()
+    {
+        long n = -1;
+        EXPECT_EQ(maps->get_Count(&n), S_OK);
+        return n;
+    }
+
+    TestSite site;
+    RefusingSink sink;
+    DWORD cookie = 0;
+    HWND window = nullptr;
+    IPlexa_Dual* chart = nullptr;
+    IActionMapCollection_Dual* maps = nullptr;
+    IView3D_Dual* view = nullptr;
+    IViewport_Dual* port = nullptr;
+};
+
+TEST_F(ActionsInContainer, AMiddleButtonDragRotatesAndFiresTheModifyEvents)
+{
+    double before = XRotation();
+    Drag();
+    EXPECT_EQ(sink.Modify(), (std::vector<DISPID>{ kModifyStart, kView3DModify, kModifyEnd }));
+    const SinkCall* modify = sink.Last(kView3DModify);
+    ASSERT_NE(modify, nullptr);
+    ASSERT_EQ(modify->args.size(), 4u);
+    EXPECT_NE(XRotation(), before);
+    EXPECT_DOUBLE_EQ(V_R8(&modify->args[0]), XRotation());
+}
+
+TEST_F(ActionsInContainer, ARefusedView3DModifyLeavesTheView)
+{
+    double before = XRotation();
+    sink.refuseView = true;
+    Drag();
+    EXPECT_EQ(sink.Modify(), (std::vector<DISPID>{ kModifyStart, kView3DModify, kModifyEnd }));
+    EXPECT_EQ(XRotation(), before);
+}
+
+TEST_F(ActionsInContainer, F3IsNotTheLetterR)
+{
+    ASSERT_EQ(port->put_ScaleFactor(2.0), S_OK);
+    /* a fresh control has nothing on F3 */
+    SendMessageW(window, WM_KEYDOWN, VK_F3, 0);
+    EXPECT_TRUE(sink.Modify().empty());
+    EXPECT_EQ(Scale(), 2.0);
+
+    IActionMap_Dual* f3 = nullptr;
+    ASSERT_EQ(maps->Add(WM_KEYDOWN, 0, VK_F3, tq3dActionReset, &f3), S_OK);
+    short key = 0;
+    EXPECT_EQ(f3->get_Keycode(&key), S_OK);
+    EXPECT_EQ(key, VK_F3);
+    f3->Release();
+    EXPECT_EQ(Count(), 29);
+    SendMessageW(window, WM_KEYDOWN, VK_F3, 0);
+    EXPECT_EQ(sink.Modify(), (std::vector<DISPID>{ kModifyStart, kViewportModify, kModifyEnd }));
+    EXPECT_EQ(Scale(), 1.0) << "F3 reset the view";
+}
+
+TEST_F(ActionsInContainer, WithoutActionMapsTheMouseDoesNothingUntilReset)
+{
+    double before = XRotation();
+    ASSERT_EQ(maps->RemoveAll(), S_OK);
+    EXPECT_EQ(Count(), 0);
+    Drag();
+    EXPECT_TRUE(sink.Modify().empty());
+    EXPECT_EQ(XRotation(), before);
+    ASSERT_EQ(maps->Reset(), S_OK);
+    EXPECT_EQ(Count(), 28);
+    Drag();
+    EXPECT_NE(XRotation(), before);
+}
+
+TEST_F(ActionsInContainer, ALoadedChartHasTheDefaultTable)
+{
+    wchar_t dir[MAX_PATH], file[MAX_PATH];
+    GetTempPathW(MAX_PATH, dir);
+    GetTempFileNameW(dir, L"act", 0, file);
+    IActionMap_Dual* extra = nullptr;
+    ASSERT_EQ(maps->Add(WM_KEYDOWN, 0, 'K', tq3dActionReset, &extra), S_OK);
+    extra->Release();
+    ASSERT_EQ(maps->Remove(WM_KEYDOWN, 0, 'R'), S_OK);
+    BSTR name = SysAllocString(file);
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    ASSERT_EQ(chart->Save(name, &ok), S_OK);
+    ASSERT_EQ(ok, VARIANT_TRUE);
+    ASSERT_EQ(chart->Load(name, &ok), S_OK);
+    ASSERT_EQ(ok, VARIANT_TRUE);
+    SysFreeString(name);
+    DeleteFileW(file);
+    EXPECT_EQ(Count(), 28);
+    IActionMap_Dual* r = nullptr;
+    EXPECT_EQ(maps->get_Item(WM_KEYDOWN, 0, 'R', &r), S_OK);
+    if (r)
+        r->Release();
+    IActionMap_Dual* k = nullptr;
+    EXPECT_NE(maps->get_Item(WM_KEYDOWN, 0, 'K', &k), S_OK);
+}
+
+/* ---- Wine's ATL host window ---- */
+
+DISPID IdOf(IDispatch* d, const wchar_t* name)
+{
+    DISPID id = DISPID_UNKNOWN;
+    LPOLESTR n = const_cast<LPOLESTR>(name);
+    EXPECT_EQ(d->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id), S_OK) << name;
+    return id;
+}
+
+/* A property get (or method call) by name with no arguments. */
+VARIANT Get(IDispatch* d, const wchar_t* name, WORD flags = DISPATCH_PROPERTYGET)
+{
+    VARIANT result;
+    VariantInit(&result);
+    DISPPARAMS none = { nullptr, nullptr, 0, 0 };
+    EXPECT_EQ(d->Invoke(IdOf(d, name), IID_NULL, LOCALE_USER_DEFAULT, flags, &none, &result, nullptr, nullptr), S_OK)
+        << name;
+    return result;
+}
+
+IDispatch* Object(IDispatch* d, const wchar_t* name, WORD flags = DISPATCH_PROPERTYGET)
+{
+    VARIANT v = Get(d, name, flags);
+    return V_VT(&v) == VT_DISPATCH ? V_DISPATCH(&v) : nullptr;
+}
+
+TEST(ActionsInAtlHost, ADragRotatesTheViewReadThroughIDispatch)
+{
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    HMODULE atl = LoadLibraryW(L"atl.dll");
+    ASSERT_NE(atl, nullptr);
+    typedef BOOL(WINAPI * InitFn)();
+    typedef HRESULT(WINAPI * GetControlFn)(HWND, IUnknown**);
+    auto init = reinterpret_cast<InitFn>(GetProcAddress(atl, "AtlAxWinInit"));
+    auto getControl = reinterpret_cast<GetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
+    ASSERT_NE(init, nullptr);
+    ASSERT_NE(getControl, nullptr);
+    ASSERT_TRUE(init());
+    {
+        TestSite host;  // only its window
+        SetWindowPos(host.m_host, nullptr, 900, 340, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        HWND ax = CreateWindowExW(0, L"AtlAxWin", L"JqPlexa8.Control.1", WS_CHILD | WS_VISIBLE, 10, 10, 320, 240,
+                                  host.m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(ax, nullptr);
+        TestSite::Pump(500);
+        std::vector<HWND> windows = ChildrenOfClass(ax, L"JqPlexaS8");
+        ASSERT_EQ(windows.size(), 1u);
+        IUnknown* unknown = nullptr;
+        ASSERT_EQ(getControl(ax, &unknown), S_OK);
+        ASSERT_NE(unknown, nullptr);
+        IDispatch* control = nullptr;
+        ASSERT_EQ(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control)), S_OK);
+        unknown->Release();
+        IDispatch* area = Object(control, L"ChartArea");
+        ASSERT_NE(area, nullptr);
+        IDispatch* view = Object(area, L"View3D");
+        ASSERT_NE(view, nullptr);
+        VARIANT before = Get(view, L"XRotation");
+        ASSERT_EQ(V_VT(&before), VT_R8);
+
+        SendMessageW(windows[0], WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(150, 120));
+        SendMessageW(windows[0], WM_MOUSEMOVE, MK_MBUTTON, MAKELPARAM(170, 120));
+        SendMessageW(windows[0], WM_MBUTTONUP, 0, MAKELPARAM(170, 120));
+        VARIANT after = Get(view, L"XRotation");
+        ASSERT_EQ(V_VT(&after), VT_R8);
+        EXPECT_NE(V_R8(&after), V_R8(&before));
+
+        IDispatch* actionMaps = Object(control, L"ActionMaps");
+        ASSERT_NE(actionMaps, nullptr);
+        VARIANT count = Get(actionMaps, L"Count");
+        EXPECT_EQ(V_VT(&count), VT_I4);
+        EXPECT_EQ(V_I4(&count), 28);
+        actionMaps->Release();
+        view->Release();
+        area->Release();
+        control->Release();
+        DestroyWindow(ax);
+        TestSite::Pump(100);
+    }
+    OleUninitialize();
+}
+
+}  // namespace
