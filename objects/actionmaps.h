@@ -23,6 +23,7 @@ class CActionMapCollection : public COrvDynamicCollection {
 public:
     CActionMapCollection() = default;
     const IID* GetDispatchIID() const override { return &IID_IActionMapCollection_Dual; }
+    std::wstring GetElementName() override { return L"ActionMapCollection"; }
     /* Binds the collection (owner index -1) and fills it from the chart's
      * action list. */
     void Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind);
