@@ -190,3 +190,14 @@ bool CResetPropExchange::ExchangeFontProp(const wchar_t*, IFont*& font, const FO
     OrvResetFont(font, def);
     return true;
 }
+
+std::wstring PX_RunName(CPropExchange* px, const wchar_t* name, long i, long j)
+{
+    std::wstring out = name;
+    if (!px || !px->IsKeyedByName())
+        return out;
+    out += L"(" + std::to_wstring(i);
+    if (j > 0)
+        out += L"," + std::to_wstring(j);
+    return out + L")";
+}

@@ -39,6 +39,10 @@ public:
     bool IsLoading() const { return m_loading; }
     /* True for the reset exchange: every value takes its default. */
     bool IsResetting() const { return m_resetting; }
+    /* True when values are found by their names alone (a property bag):
+     * a name may then hold one value only.  The archive keeps the order,
+     * so one name may follow itself there. */
+    virtual bool IsKeyedByName() const { return false; }
     /* The version word of the state (after ExchangeVersion while loading). */
     DWORD GetVersion() const { return m_version; }
 
@@ -81,6 +85,11 @@ bool PX_Short(CPropExchange* px, const wchar_t* name, short& value);
 bool PX_Long(CPropExchange* px, const wchar_t* name, long& value);
 bool PX_Double(CPropExchange* px, const wchar_t* name, double& value);
 bool PX_String(CPropExchange* px, const wchar_t* name, std::wstring& value);
+
+/* The name of one of a run of values that share `name` (the values of a
+ * grid, the points of a series): the name itself where the order tells them
+ * apart, "name(i)" or, with `j` above 0, "name(i,j)" where names are keys. */
+std::wstring PX_RunName(CPropExchange* px, const wchar_t* name, long i, long j = 0);
 
 /* A new OLE font from a description (null: MS Sans Serif 8 pt); null when
  * the system cannot make one. */

@@ -37,6 +37,7 @@ class CPropbagPropExchange : public CPropExchange {
 public:
     /* The bag (and the error log, which may be null) must outlive the context. */
     CPropbagPropExchange(IPropertyBag* bag, IErrorLog* log, bool loading);
+    bool IsKeyedByName() const override { return true; }
     bool ExchangeVersion(DWORD& version, DWORD defaultVersion, bool convert) override;
     bool ExchangeProp(const wchar_t* name, VARTYPE vt, void* value, const void* def) override;
     bool ExchangeBlobProp(const wchar_t* name, std::vector<BYTE>& blob) override;

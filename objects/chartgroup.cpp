@@ -50,15 +50,6 @@ void CChartGroup::SyncChartStyles(BOOL resetCounter)
         m_styles.SyncToEngine(resetCounter);
 }
 
-/* The contour levels' change counter joins the group with the contour. */
-void CChartGroup::NotifyLevelsChanged() {}
-
-void CChartGroup::PropExchange(CPropExchange* px)
-{
-    if (px->IsLoading() && m_control && m_control->IsResetting() && m_elevationData)
-        m_elevationData->SetDefaultData();
-}
-
 short CChartGroup::GetChartType()
 {
     short type = 0;

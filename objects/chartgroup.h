@@ -41,9 +41,11 @@ public:
     void SyncChartStyles(BOOL resetCounter) override;
     /* Tells whoever watches the contour levels that they may have moved. */
     void NotifyLevelsChanged() override;
-    /* While the control resets to its defaults: the elevation data takes
-     * the sample surface. */
+    /* The data objects, elevation, contour, labels, styles (from 6.0.1
+     * on), then "ChartType" (chartgroup_persist.cpp). */
     void PropExchange(CPropExchange* px) override;
+    BOOL IsDefault() override;
+    void WriteNamedProperties(COrvWriterContext& tree) override;
 
     short GetChartType();
     /* 0 to 2 (else tqErrorInvalidEnum, 3), written to the engine. */

@@ -1,7 +1,6 @@
 /* CChartGroupCollection: the fixed collection of the chart's one chart
  * group, embedded by value in the control.  It binds the group with owner
- * kind 6 whatever kind it was given; it exchanges and writes nothing of its
- * own yet and is always at its defaults.  Its destructor touches neither the
+ * kind 6 whatever kind it was given.  Its destructor touches neither the
  * chart nor a text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_CHARTGROUPS_H
 #define ORV_OBJECTS_CHARTGROUPS_H
@@ -21,8 +20,10 @@ public:
     const IID* GetDispatchIID() const override { return &IID_IChartGroupCollection_Dual; }
     std::wstring GetElementName() override { return L"ChartGroupCollection"; }
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
-    BOOL IsDefault() override { return TRUE; }
-    void PropExchange(CPropExchange* px) override { m_group.PropExchange(px); }
+    /* "ChartGroupCount" (it must be 1), then the group. */
+    void PropExchange(CPropExchange* px) override;
+    /* The group under "Item"(1) when it is not at its defaults. */
+    void WriteNamedProperties(COrvWriterContext& tree) override;
 
     CChartGroup& Group() { return m_group; }
 

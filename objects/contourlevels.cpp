@@ -215,8 +215,8 @@ void CContourLevels::PropExchange(CPropExchange* px)
         long count = computed ? GetNumLevels() : (long)levels.size();
         PX_Long(px, L"NumLevels", count, 10);
         PX_Bool(px, L"IsDefault", computed, TRUE);
-        for (double level : levels)
-            PX_Double(px, L"Value", level, 0.0);
+        for (size_t i = 0; i < levels.size(); ++i)
+            PX_Double(px, PX_RunName(px, L"Value", (long)i + 1).c_str(), levels[i], 0.0);
         return;
     }
     /* Everything is read and checked before the chart changes. */
@@ -231,7 +231,7 @@ void CContourLevels::PropExchange(CPropExchange* px)
         levels.reserve((size_t)count);
         for (long i = 0; i < count; ++i) {
             double level = 0.0;
-            PX_Double(px, L"Value", level, 0.0);
+            PX_Double(px, PX_RunName(px, L"Value", i + 1).c_str(), level, 0.0);
             if (!std::isfinite(level))
                 ThrowError(tqErrorOutOfRange);
             levels.push_back(level);

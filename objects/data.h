@@ -74,6 +74,12 @@ public:
     /* The persisted state: the names by layout, the counts checked before
      * anything is sized, one build at the end of a load. */
     void PropExchange(CPropExchange* px) override;
+    /* At the owner's defaults: elevation data the untouched sample grid,
+     * contour data empty; any other owner always. */
+    BOOL IsDefault() override;
+    /* The values that differ from the owner's defaults, then the spacings
+     * and values (or the point series) as indexed puts. */
+    void WriteNamedProperties(COrvWriterContext& tree) override;
     /* The object's own batched flag; setting it rebuilds (nothing while it
      * is TRUE). */
     BOOL GetIsBatched() override { return m_batched; }
@@ -286,6 +292,8 @@ private:
     /* Load without the safety test (downloads read their own file). */
     BOOL LoadFile(const std::wstring& fileName);
     [[noreturn]] void RaiseZArrayFault(int code, HRESULT status);
+    void WriteNamedValues(COrvWriterContext& tree);
+    void WriteNamedSeries(COrvWriterContext& tree);
     void SaveState(CPropExchange* px);
     void LoadState(CPropExchange* px);
     void LoadFields(CPropExchange* px);

@@ -1,5 +1,9 @@
 /* The data object's persisted state: the exchange with the control's stream
- * or property bag, in a fixed order of names by layout. */
+ * or property bag, in a fixed order of names by layout.
+ *
+ * The grid's values, an irregular grid's spacings and the points of the
+ * series repeat their names, one after another, in the archive; where names
+ * are keys (a property bag) each carries its indices, "Value(2,3)". */
 #include "objects/data.h"
 
 #include "classlib/exceptions.h"
@@ -48,15 +52,16 @@ void CData::SaveState(CPropExchange* px)
     if (m_layout == 3) {
         long count = (long)m_series.size();
         PX_Long(px, L"NumSeries", count, 0);
-        for (CDataCoordCollection* series : m_series) {
+        for (long s = 0; s < count; ++s) {
+            CDataCoordCollection* series = m_series[(size_t)s];
             long points = series->GetCount();
-            PX_Long(px, L"NumPoints", points, 0);
+            PX_Long(px, PX_RunName(px, L"NumPoints", s + 1).c_str(), points, 0);
             for (long p = 0; p < points; ++p) {
                 double x = 0, y = 0, z = 0;
                 series->GetItemAt(p)->GetXYZ(&x, &y, &z);
-                PX_Double(px, L"Xval", x, ORV_DATA_HOLE);
-                PX_Double(px, L"Yval", y, ORV_DATA_HOLE);
-                PX_Double(px, L"Zval", z, ORV_DATA_HOLE);
+                PX_Double(px, PX_RunName(px, L"Xval", s + 1, p + 1).c_str(), x, ORV_DATA_HOLE);
+                PX_Double(px, PX_RunName(px, L"Yval", s + 1, p + 1).c_str(), y, ORV_DATA_HOLE);
+                PX_Double(px, PX_RunName(px, L"Zval", s + 1, p + 1).c_str(), z, ORV_DATA_HOLE);
             }
         }
         return;
@@ -67,11 +72,11 @@ void CData::SaveState(CPropExchange* px)
         PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
         for (long r = 1; r < rows; ++r) {
             double d = GetRowDelta(r);
-            PX_Double(px, L"RowDelta", d, 0.0);
+            PX_Double(px, PX_RunName(px, L"RowDelta", r).c_str(), d, 0.0);
         }
         for (long c = 1; c < columns; ++c) {
             double d = GetColumnDelta(c);
-            PX_Double(px, L"ColumnDelta", d, 0.0);
+            PX_Double(px, PX_RunName(px, L"ColumnDelta", c).c_str(), d, 0.0);
         }
     } else {
         double rowStep = rows > 0 ? GetRowDelta(1) : 0.0;
@@ -84,7 +89,7 @@ void CData::SaveState(CPropExchange* px)
     for (long r = 1; r <= rows; ++r) {
         for (long c = 1; c <= columns; ++c) {
             double v = GetDataValue(r, c);
-            PX_Double(px, L"Value", v, ORV_DATA_HOLE);
+            PX_Double(px, PX_RunName(px, L"Value", r, c).c_str(), v, ORV_DATA_HOLE);
         }
     }
 }
@@ -160,16 +165,16 @@ void CData::LoadValues(CPropExchange* px)
             CDataCoordCollection* series = m_series[(size_t)s];
             series->RemoveAll();
             long points = 0;
-            PX_Long(px, L"NumPoints", points, 0);
+            PX_Long(px, PX_RunName(px, L"NumPoints", s + 1).c_str(), points, 0);
             if (points < 0)
                 ThrowError(tqErrorOutOfRange);
             if ((int64_t)points * kPointBytes > m_memoryLimit)
                 OrvThrowMemoryException();
             for (long p = 0; p < points; ++p) {
                 double x = ORV_DATA_HOLE, y = ORV_DATA_HOLE, z = ORV_DATA_HOLE;
-                PX_Double(px, L"Xval", x, ORV_DATA_HOLE);
-                PX_Double(px, L"Yval", y, ORV_DATA_HOLE);
-                PX_Double(px, L"Zval", z, ORV_DATA_HOLE);
+                PX_Double(px, PX_RunName(px, L"Xval", s + 1, p + 1).c_str(), x, ORV_DATA_HOLE);
+                PX_Double(px, PX_RunName(px, L"Yval", s + 1, p + 1).c_str(), y, ORV_DATA_HOLE);
+                PX_Double(px, PX_RunName(px, L"Zval", s + 1, p + 1).c_str(), z, ORV_DATA_HOLE);
                 series->AddInternal(x, y, z);
             }
         }
@@ -183,12 +188,12 @@ void CData::LoadValues(CPropExchange* px)
         SetColumnOrigin(columnOrigin);
         for (long r = 1; r < m_rowCount; ++r) {
             double d = 0.0;
-            PX_Double(px, L"RowDelta", d, 0.0);
+            PX_Double(px, PX_RunName(px, L"RowDelta", r).c_str(), d, 0.0);
             SetRowDelta(r, d);
         }
         for (long c = 1; c < m_columnCount; ++c) {
             double d = 0.0;
-            PX_Double(px, L"ColumnDelta", d, 0.0);
+            PX_Double(px, PX_RunName(px, L"ColumnDelta", c).c_str(), d, 0.0);
             SetColumnDelta(c, d);
         }
     } else {
@@ -207,7 +212,7 @@ void CData::LoadValues(CPropExchange* px)
     for (long r = 1; r <= m_rowCount; ++r) {
         for (long c = 1; c <= m_columnCount; ++c) {
             double v = ORV_DATA_HOLE;
-            PX_Double(px, L"Value", v, ORV_DATA_HOLE);
+            PX_Double(px, PX_RunName(px, L"Value", r, c).c_str(), v, ORV_DATA_HOLE);
             SetDataValue(r, c, v);
         }
     }

@@ -285,6 +285,24 @@ TEST_F(ContourLevelsFixture, PersistenceAndTheNamedForm)
     EXPECT_EQ(levels.GetNumLevels(), 4);
 }
 
+TEST_F(ContourLevelsFixture, ExplicitLevelsRoundTripThroughABag)
+{
+    Explicit({ 1.5, 2.25, 30 });
+    MemoryBag bag;
+    {
+        CPropbagPropExchange px(&bag, nullptr, false);
+        levels.PropExchange(&px);
+    }
+    EXPECT_NE(bag.Find(L"Value(3)"), nullptr);
+    EXPECT_EQ(bag.Find(L"Value"), nullptr);
+    Explicit({ 7 });
+    CPropbagPropExchange px(&bag, nullptr, true);
+    levels.PropExchange(&px);
+    EXPECT_FALSE(levels.GetComputed());
+    EXPECT_EQ(EngineTable(), (Levels{ 1.5, 2.25, 30 }));
+    EXPECT_EQ(Count(), 3);
+}
+
 TEST(ContourLevelsUnbound, MembersThatNeedTheChartRaiseNotConnected)
 {
     CContourLevels unbound;

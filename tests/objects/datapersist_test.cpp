@@ -4,94 +4,13 @@
 // values that stay in the state when their file cannot be written, and
 // hostile counts refused before anything is sized.
 #include "classlib/pxcontexts.h"
+#include "data_fields.h"
 #include "data_fixture.h"
 #include "memory_bag.h"
 
 #include <objsafe.h>
 
 namespace {
-
-struct Fields {
-    long layout, rows, columns, series;
-    double hole, rowOrigin, columnOrigin;
-    std::wstring fileName;
-    std::vector<double> numbers;
-    bool operator==(const Fields& o) const
-    {
-        return layout == o.layout && rows == o.rows && columns == o.columns && series == o.series &&
-               hole == o.hole && rowOrigin == o.rowOrigin && columnOrigin == o.columnOrigin &&
-               fileName == o.fileName && numbers == o.numbers;
-    }
-};
-
-Fields FieldsOf(CData* d)
-{
-    Fields f{ d->GetLayout(), d->GetRowCount(), d->GetColumnCount(), d->GetNumSeries(), d->GetHoleValue(),
-              d->GetRowOrigin(), d->GetColumnOrigin(), d->GetFileName(), {} };
-    if (f.layout == 3) {
-        for (long s = 0; s < f.series; ++s) {
-            CDataCoordCollection* series = d->GetPointSeriesAt(s);
-            f.numbers.push_back((double)series->GetCount());
-            for (long p = 0; p < series->GetCount(); ++p) {
-                double x, y, z;
-                series->GetItemAt(p)->GetXYZ(&x, &y, &z);
-                f.numbers.insert(f.numbers.end(), { x, y, z });
-            }
-        }
-        return f;
-    }
-    for (long r = 1; r < std::max(2L, f.rows); ++r)
-        f.numbers.push_back(d->GetRowDelta(r));
-    for (long c = 1; c < std::max(2L, f.columns); ++c)
-        f.numbers.push_back(d->GetColumnDelta(c));
-    for (long r = 1; r <= f.rows; ++r) {
-        for (long c = 1; c <= f.columns; ++c)
-            f.numbers.push_back(d->GetDataValue(r, c));
-    }
-    return f;
-}
-
-void Regular(CData* d)
-{
-    d->SetRowCount(3);
-    d->SetColumnCount(4);
-    d->SetRowDelta(1, 0.5);
-    d->SetColumnDelta(1, 2.0);
-    d->SetRowOrigin(-1.0);
-    d->SetColumnOrigin(3.0);
-    for (long r = 1; r <= 3; ++r) {
-        for (long c = 1; c <= 4; ++c)
-            d->SetDataValue(r, c, r * 10.0 + c);
-    }
-    d->SetDataValue(2, 2, ORV_DATA_HOLE);
-}
-
-void Irregular(CData* d)
-{
-    d->ChangeLayout(2);
-    d->SetRowCount(4);
-    d->SetColumnCount(3);
-    d->SetRowDelta(1, 1.0);
-    d->SetRowDelta(2, 2.0);
-    d->SetRowDelta(3, 3.0);
-    d->SetColumnDelta(1, 1.0);
-    d->SetColumnDelta(2, 2.0);
-    d->SetRowOrigin(5.0);
-    for (long r = 1; r <= 4; ++r) {
-        for (long c = 1; c <= 3; ++c)
-            d->SetDataValue(r, c, r - c * 0.25);
-    }
-}
-
-void Points(CData* d)
-{
-    d->ChangeLayout(3);
-    d->SetSeriesCount(2, FALSE);
-    d->GetPointSeriesAt(0)->AddInternal(1, 2, 3);
-    d->GetPointSeriesAt(0)->AddInternal(4, 5, 6);
-    d->GetPointSeriesAt(0)->AddInternal(7, 8, 9);
-    d->GetPointSeriesAt(1)->AddInternal(-1, -2, -3);
-}
 
 class DataPersist : public DataFixture {
 protected:
@@ -143,14 +62,38 @@ TEST_F(DataPersist, EveryLayoutRoundTripsInOneBuild)
             CData* d = Bind();
             c.fill(d);
             d->SetFileName(L"named.dat");
-            DataRef loaded;
-            CData* l = StreamRoundTrip(d, loaded);
-            EXPECT_TRUE(FieldsOf(l) == FieldsOf(d));
-            EXPECT_EQ(l->GetBuildCount(), builds + 1);
-            EXPECT_EQ(AttachedSet(other.chart, SURFACE_DATA), l->GetOwnEngineData());
-            loaded->Init(nullptr, nullptr, nullptr, -1, -1);
+            for (bool viaBag : { false, true }) {
+                SCOPED_TRACE(viaBag ? "bag" : "stream");
+                DataRef loaded;
+                CData* l = viaBag ? BagRoundTrip(d, loaded) : StreamRoundTrip(d, loaded);
+                EXPECT_TRUE(FieldsOf(l) == FieldsOf(d));
+                EXPECT_EQ(l->GetBuildCount(), builds + 1);
+                EXPECT_EQ(AttachedSet(other.chart, SURFACE_DATA), l->GetOwnEngineData());
+                loaded->Init(nullptr, nullptr, nullptr, -1, -1);
+            }
         }
     }
+}
+
+TEST_F(DataPersist, RepeatedNamesCarryTheirIndicesInABag)
+{
+    CData* d = Bind();
+    Points(d);
+    DataRef loaded;
+    BagRoundTrip(d, loaded);
+    for (const wchar_t* name : { L"NumPoints(1)", L"NumPoints(2)", L"Xval(1,3)", L"Zval(2,1)" })
+        EXPECT_NE(bag.Find(name), nullptr) << std::string(name, name + wcslen(name));
+    EXPECT_EQ(bag.Find(L"Xval"), nullptr);
+    loaded->Init(nullptr, nullptr, nullptr, -1, -1);
+
+    MemoryBag grid;
+    CData* g = Bind();
+    Irregular(g);
+    CPropbagPropExchange px(&grid, nullptr, false);
+    g->PropExchange(&px);
+    for (const wchar_t* name : { L"RowDelta(3)", L"ColumnDelta(2)", L"Value(4,3)", L"RowOrigin" })
+        EXPECT_NE(grid.Find(name), nullptr) << std::string(name, name + wcslen(name));
+    EXPECT_EQ(grid.Find(L"Value"), nullptr);
 }
 
 TEST_F(DataPersist, ValuesStayInTheStateWhenTheirFileCannotBeWritten)
