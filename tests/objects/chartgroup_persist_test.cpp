@@ -4,6 +4,7 @@
 // levels' counter raised by new data.
 #include "classlib/pxcontexts.h"
 #include "data_fields.h"
+#include "group_data.h"
 #include "data_fixture.h"
 #include "named_form.h"
 
@@ -17,18 +18,6 @@ struct Groups {
     CChartGroup& group() { return groups.Group(); }
     CChartGroupCollection groups;
 };
-
-/* Gives the group `data` as its elevation or contour data. */
-void Give(CChartGroup& group, bool elevation, void (*fill)(CData*))
-{
-    auto* d = static_cast<CData*>(CData::Create());
-    fill(d);
-    if (elevation)
-        group.SetElevationData(d->GetIDispatch(false));
-    else
-        group.SetContourData(d->GetIDispatch(false));
-    d->ExternalRelease();
-}
 
 void Change(CChartGroup& g)
 {

@@ -26,6 +26,7 @@ struct ClassRow {
     const IID* disp;
     const CLSID* clsid;
     std::vector<Member> members;  /* after the IDispatch methods, in vtable order */
+    bool creatable = false;       /* a client may create it */
 };
 
 const std::vector<ClassRow>& Rows()
@@ -76,7 +77,8 @@ const std::vector<ClassRow>& Rows()
             { L"Smooth", 11, CALL }, { L"Copy", 12, CALL }, { L"CreateShaded", 13, CALL },
             { L"CreateSubset", 14, CALL }, { L"Load", 15, CALL }, { L"Save", 16, CALL },
             { L"CopyZArrayIn", 20, CALL }, { L"CopyZArrayOut", 21, CALL }, { L"UpdateDataValue", 22, CALL },
-            { L"LoadURL", 23, CALL }, { L"CreateContours", 27, CALL } } },
+            { L"LoadURL", 23, CALL }, { L"CreateContours", 27, CALL } },
+          true },
         { L"GridLines", &IID_IGridLines_Dual, &DIID_IGridLines, &CLSID_GridLines,
           { { L"Parent", 1, GET },
             { L"IsOnXYPlane", 2, GET }, { L"IsOnXYPlane", 2, PUT },
@@ -344,7 +346,7 @@ TEST_F(TypeLib, DispinterfacesAndCoclasses)
         SysFreeString(name);
         co->GetTypeAttr(&attr);
         EXPECT_EQ(attr->typekind, TKIND_COCLASS);
-        EXPECT_FALSE(attr->wTypeFlags & TYPEFLAG_FCANCREATE);
+        EXPECT_EQ((attr->wTypeFlags & TYPEFLAG_FCANCREATE) != 0, row.creatable);
         bool defaultIsDual = false;
         for (UINT i = 0; i < attr->cImplTypes; ++i) {
             INT flags = 0;

@@ -2,10 +2,11 @@
  * trips through the stream and the property bag, the version gates of a
  * real saved state rewritten to other versions, and DataPath downloaded
  * only in run mode. */
-#include "ctrl_fixture.h"
+#include "controls_fixture.h"
 
 #include "classlib/pxcontexts.h"
 #include "data_fields.h"
+#include "group_data.h"
 #include "datafile.h"
 #include "memory_bag.h"
 #include "objects/chartgroups.h"
@@ -15,27 +16,11 @@
 
 namespace {
 
-std::vector<std::wstring> g_boxes;
-int RecordBox(HWND, const wchar_t* text, const wchar_t*, UINT)
-{
-    g_boxes.push_back(text ? text : L"");
-    return IDOK;
-}
+std::vector<std::wstring>& g_boxes = RecordedBoxes();
 
 const wchar_t kNewer[] = L"Plexa control cannot load this newer version of saved chart properties.";
 
 CChartGroup& GroupOf(COrv3dCtrl* c) { return static_cast<CChartGroupCollection*>(c->EmbeddedObject(6))->Group(); }
-
-void Give(CChartGroup& group, bool elevation, void (*fill)(CData*))
-{
-    auto* d = static_cast<CData*>(CData::Create());
-    fill(d);
-    if (elevation)
-        group.SetElevationData(d->GetIDispatch(false));
-    else
-        group.SetContourData(d->GetIDispatch(false));
-    d->ExternalRelease();
-}
 
 void Change(CChartGroup& g, void (*elevation)(CData*))
 {
@@ -123,30 +108,7 @@ HRESULT BagLoad(COrv3dCtrl* c, MemoryBag& bag)
     return hr;
 }
 
-class ChartGroupState : public ControlTest {
-protected:
-    void SetUp() override
-    {
-        ControlTest::SetUp();
-        g_boxes.clear();
-        oldHook = OrvSetMessageBoxHook(&RecordBox);
-    }
-    void TearDown() override
-    {
-        OrvSetMessageBoxHook(oldHook);
-        for (COrv3dCtrl* c : others)
-            c->ExternalRelease();
-        ControlTest::TearDown();
-    }
-    COrv3dCtrl* NewControl()
-    {
-        COrv3dCtrl* c = new COrv3dCtrl;
-        others.push_back(c);
-        return c;
-    }
-    OrvMessageBoxHook oldHook = nullptr;
-    std::vector<COrv3dCtrl*> others;
-};
+class ChartGroupState : public ControlsTest {};
 
 }  // namespace
 

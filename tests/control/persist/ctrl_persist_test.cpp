@@ -1,6 +1,6 @@
 /* The control's persistence: chart files, hand-built archives of older and
  * newer versions, the property-bag form, reset, downloads and DataPath. */
-#include "ctrl_fixture.h"
+#include "controls_fixture.h"
 
 #include <objsafe.h>
 
@@ -11,18 +11,15 @@
 #include "memory_bag.h"
 #include "datafile.h"
 #include "objects/chartarea.h"
+#include "objects/chartgroups.h"
 #include "site.h"
+#include "state_recorder.h"
 #include "urlserver.h"
 
 namespace {
 
 /* Every message box the control shows, instead of showing it. */
-std::vector<std::wstring> g_boxes;
-int RecordBox(HWND, const wchar_t* text, const wchar_t*, UINT)
-{
-    g_boxes.push_back(text ? text : L"");
-    return IDOK;
-}
+std::vector<std::wstring>& g_boxes = RecordedBoxes();
 
 const wchar_t kNewer[] = L"Plexa control cannot load this newer version of saved chart properties.";
 const wchar_t kForeign[] = L"Plexa control cannot load these properties.";
@@ -69,30 +66,9 @@ void SetValues(COrv3dCtrl* c, const OwnValues& v)
     c->SetPropertyPageHelpfile(v.helpFile);
 }
 
-/* The children's part of a new control's chart archive: what lies between
- * the version block (30 bytes) and the control's own values (8 bytes at
- * their defaults). */
-const std::vector<BYTE>& DefaultChildren()
-{
-    static std::vector<BYTE> children = [] {
-        COrv3dCtrl* c = new COrv3dCtrl;
-        CMemFile mem;
-        {
-            CArchive ar(&mem, CArchive::store);
-            c->Serialize(ar);
-        }
-        c->ExternalRelease();
-        const size_t head = 30, own = 8;
-        if (mem.GetLength() < head + own)
-            return std::vector<BYTE>();
-        return std::vector<BYTE>(mem.Data() + head, mem.Data() + mem.GetLength() - own);
-    }();
-    return children;
-}
-
 /* A chart archive as a state of version major.minor.revision carries it,
- * with the own values that version wrote; the children as this version
- * writes them at their defaults. */
+ * with the own values that version wrote and the children at their
+ * defaults as that version writes them. */
 struct Archive {
     WORD major = 8, minor = 0, revision = 7;
     std::string id = "Wv_CHART.3D";
@@ -131,7 +107,11 @@ struct Archive {
         ar.WriteLong(5000);  /* extent */
         ar.WriteLong(4000);
         ar.WriteLong(0);     /* no stock property */
-        ar.WriteBytes(DefaultChildren().data(), DefaultChildren().size());
+        /* A newer version's children are this version's. */
+        const std::vector<BYTE> children = v > OrvVersions::Current
+                                               ? StateRecorder::Children(8, 0, 7)
+                                               : StateRecorder::Children(major, minor, revision);
+        ar.WriteBytes(children.data(), children.size());
         ar.WriteByte(values.doubleBuffered ? 1 : 0);
         if (!(v < OrvVersions::V1_1_1))
             ar.WriteWord((WORD)values.preview);
@@ -160,27 +140,12 @@ bool WriteAll(const std::wstring& path, const std::vector<BYTE>& bytes)
     return (bool)out;
 }
 
-class PersistTest : public ControlTest {
+class PersistTest : public ControlsTest {
 protected:
     void SetUp() override
     {
-        ControlTest::SetUp();
-        g_boxes.clear();
-        oldHook = OrvSetMessageBoxHook(&RecordBox);
+        ControlsTest::SetUp();
         CreateDirectoryW(L"charts", nullptr);
-    }
-    void TearDown() override
-    {
-        OrvSetMessageBoxHook(oldHook);
-        for (COrv3dCtrl* c : others)
-            c->ExternalRelease();
-        ControlTest::TearDown();
-    }
-    COrv3dCtrl* NewControl()
-    {
-        COrv3dCtrl* c = new COrv3dCtrl;
-        others.push_back(c);
-        return c;
     }
     static std::wstring Chart(const std::string& name)
     {
@@ -194,9 +159,6 @@ protected:
         EXPECT_EQ(s->SetInterfaceSafetyOptions(IID_IDispatch, 1, 1), S_OK);
         s->Release();
     }
-
-    OrvMessageBoxHook oldHook = nullptr;
-    std::vector<COrv3dCtrl*> others;
 };
 
 /* ---- chart files ---- */
@@ -390,16 +352,12 @@ TEST_F(PersistTest, ResetAfterALoadGivesEveryDefaultBack)
     EXPECT_EQ(ctrl->GetLoadedVersion(), OrvVersions::Current);
 }
 
-/* The sample surface as the chart's data (not part of the chart archive
- * yet, so both controls are given it). */
+/* The hill as the chart's elevation data. */
 bool LoadHill(COrv3dCtrl* c)
 {
-    char message[256] = "";
-    Orv3dData* data = Orv3dReadData("Z:" PLEXA_SOURCE_DIR "/examples/data/hill.dat", message);
-    if (!data)
-        return false;
-    Orv3dSetValues(c->GetGraph(), SURFACE_DATA, data, 0);
-    return true;
+    CData* data = static_cast<CChartGroupCollection*>(c->EmbeddedObject(6))->Group().ElevationData();
+    const std::string path = "Z:" PLEXA_SOURCE_DIR "/examples/data/hill.dat";
+    return data && data->Load(std::wstring(path.begin(), path.end()));
 }
 
 TEST_F(PersistTest, LoadedChartLooksLikeTheSavedOne)
