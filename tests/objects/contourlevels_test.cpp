@@ -11,6 +11,7 @@
 #include "engine/update.h"
 #include "keys.h"
 #include "memory_bag.h"
+#include "objects/chartgroups.h"
 #include "objects/contourlevels.h"
 #include "objects_fixture.h"
 #include "recording_sink.h"
@@ -301,6 +302,28 @@ TEST_F(ContourLevelsFixture, ExplicitLevelsRoundTripThroughABag)
     EXPECT_FALSE(levels.GetComputed());
     EXPECT_EQ(EngineTable(), (Levels{ 1.5, 2.25, 30 }));
     EXPECT_EQ(Count(), 3);
+}
+
+/* A level the engine already computes is no new level: Add of it changes
+ * nothing and the levels stay computed; any other value freezes them. */
+TEST(ContourLevelsOfTheSample, AddOfAComputedLevelChangesNothing)
+{
+    FakeControl control;
+    CChartGroupCollection groups;
+    groups.InitChildren(&control, &control, control.chart, ORV_OWNER_CHART_GROUP);
+    CContourLevels& levels = groups.Group().Contour().Levels();
+    const Levels computed = levels.Levels();
+    ASSERT_EQ(computed.size(), 10u);
+    levels.Add(computed[2]);
+    EXPECT_TRUE(levels.GetComputed());
+    EXPECT_EQ(levels.GetNumLevels(), 10);
+    EXPECT_EQ(levels.Levels(), computed);
+    const double between = (computed[2] + computed[3]) / 2;
+    levels.Add(between);
+    EXPECT_FALSE(levels.GetComputed());
+    EXPECT_EQ(levels.GetNumLevels(), 11);
+    EXPECT_EQ(levels.Levels()[3], between);
+    groups.InitChildren(nullptr, nullptr, nullptr, -1);
 }
 
 TEST(ContourLevelsUnbound, MembersThatNeedTheChartRaiseNotConnected)

@@ -88,26 +88,6 @@ bool LoadStream(COrv3dCtrl* c, std::vector<BYTE> bytes)
     return hr == S_OK;
 }
 
-HRESULT BagSave(COrv3dCtrl* c, MemoryBag& bag)
-{
-    IPersistPropertyBag* pb = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
-        return E_NOINTERFACE;
-    HRESULT hr = pb->Save(&bag, TRUE, TRUE);
-    pb->Release();
-    return hr;
-}
-
-HRESULT BagLoad(COrv3dCtrl* c, MemoryBag& bag)
-{
-    IPersistPropertyBag* pb = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
-        return E_NOINTERFACE;
-    HRESULT hr = pb->Load(&bag, nullptr);
-    pb->Release();
-    return hr;
-}
-
 class ChartGroupState : public ControlsTest {};
 
 }  // namespace
@@ -132,8 +112,8 @@ TEST_F(ChartGroupState, DataAndGroupRoundTripThroughStreamAndBag)
             const long builds = elevation->GetBuildCount();
             if (bag) {
                 MemoryBag b;
-                ASSERT_EQ(BagSave(from, b), S_OK);
-                ASSERT_EQ(BagLoad(into, b), S_OK);
+                ASSERT_EQ(SaveBag(from, b), S_OK);
+                ASSERT_EQ(LoadBag(into, b), S_OK);
             } else {
                 ASSERT_TRUE(LoadStream(into, StreamOf(from)));
             }
@@ -161,8 +141,6 @@ TEST_F(ChartGroupState, RewrittenVersionsOfARealStateAreGatedAsTheirVersion)
 {
     Change(GroupOf(ctrl), Irregular);
     const std::vector<BYTE> stream = StreamOf(ctrl);
-    MemoryBag saved;
-    ASSERT_EQ(BagSave(ctrl, saved), S_OK);
     struct Case {
         SavedVersion version;
         bool loads;
@@ -179,9 +157,9 @@ TEST_F(ChartGroupState, RewrittenVersionsOfARealStateAreGatedAsTheirVersion)
             bool loaded;
             if (bag) {
                 MemoryBag b;
-                ASSERT_EQ(BagSave(ctrl, b), S_OK);
+                ASSERT_EQ(SaveBag(ctrl, b), S_OK);
                 SetBagVersion(b, c.version);
-                loaded = BagLoad(into, b) == S_OK;
+                loaded = LoadBag(into, b) == S_OK;
             } else {
                 loaded = LoadStream(into, WithVersion(stream, c.version));
             }
@@ -220,7 +198,7 @@ TEST_F(ChartGroupState, TheRevisionIsReadFromVersion11On)
 
         /* Bag: a "_Revision" beside a version before 1.1 is not read. */
         MemoryBag bag;
-        ASSERT_EQ(BagSave(ctrl, bag), S_OK);
+        ASSERT_EQ(SaveBag(ctrl, bag), S_OK);
         SetBagVersion(bag, c.version);
         CPropbagPropExchange bagPx(&bag, nullptr, true);
         bagPx.ExchangeVersion(word, 0x00080000, true);

@@ -5,6 +5,7 @@
 #define ORV_TEST_CONTROLS_FIXTURE_H
 
 #include "ctrl_fixture.h"
+#include "memory_bag.h"
 
 /* The texts of the message boxes shown since the test began. */
 inline std::vector<std::wstring>& RecordedBoxes()
@@ -41,8 +42,30 @@ protected:
         return c;
     }
 
+    /* The control's state into and out of a property bag. */
+    static HRESULT SaveBag(COrv3dCtrl* c, MemoryBag& bag)
+    {
+        return WithBag(c, [&](IPersistPropertyBag* pb) { return pb->Save(&bag, TRUE, TRUE); });
+    }
+    static HRESULT LoadBag(COrv3dCtrl* c, MemoryBag& bag)
+    {
+        return WithBag(c, [&](IPersistPropertyBag* pb) { return pb->Load(&bag, nullptr); });
+    }
+
     OrvMessageBoxHook oldHook = nullptr;
     std::vector<COrv3dCtrl*> others;
+
+private:
+    template <class Call>
+    static HRESULT WithBag(COrv3dCtrl* c, Call&& call)
+    {
+        IPersistPropertyBag* pb = nullptr;
+        if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
+            return E_NOINTERFACE;
+        HRESULT hr = call(pb);
+        pb->Release();
+        return hr;
+    }
 };
 
 #endif

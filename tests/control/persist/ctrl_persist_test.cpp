@@ -417,24 +417,6 @@ TEST_F(PersistTest, StreamAndMemoryHoldTheChartArchive)
 
 class BagTest : public PersistTest {
 protected:
-    HRESULT LoadBag(COrv3dCtrl* c, MemoryBag& bag)
-    {
-        IPersistPropertyBag* pb = nullptr;
-        if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
-            return E_NOINTERFACE;
-        HRESULT hr = pb->Load(&bag, nullptr);
-        pb->Release();
-        return hr;
-    }
-    HRESULT SaveBag(COrv3dCtrl* c, MemoryBag& bag)
-    {
-        IPersistPropertyBag* pb = nullptr;
-        if (c->ExternalQueryInterface(IID_IPersistPropertyBag, reinterpret_cast<void**>(&pb)) != S_OK)
-            return E_NOINTERFACE;
-        HRESULT hr = pb->Save(&bag, TRUE, TRUE);
-        pb->Release();
-        return hr;
-    }
     static std::vector<BYTE> BlobOf(const MemoryBag& bag)
     {
         const VARIANT* v = bag.Find(L"ControlProperties");
