@@ -106,12 +106,12 @@ INT_PTR COrvDialog::DoModal(HWND owner)
     return r;
 }
 
-HWND COrvDialog::Create(HWND owner)
+HWND COrvDialog::Create(HWND owner, bool show)
 {
     Start(false);
     HWND hwnd = CreateDialogParamW(OrvResourceHandle(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                                    (LPARAM)this);
-    if (hwnd)
+    if (hwnd && show && !m_ended)
         ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }

@@ -57,8 +57,9 @@ public:
     COrvDialog& operator=(const COrvDialog&) = delete;
 
     INT_PTR DoModal(HWND owner) override;
-    /* The dialog as a modeless window (null when it cannot be made). */
-    HWND Create(HWND owner);
+    /* The dialog as a modeless window, shown unless `show` is false (null
+     * when it cannot be made). */
+    HWND Create(HWND owner, bool show = true);
     HWND GetSafeHwnd() const { return m_hwnd; }
     HWND Item(int id) const { return GetDlgItem(m_hwnd, id); }
     UINT TemplateId() const { return m_templateId; }

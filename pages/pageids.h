@@ -38,6 +38,9 @@
 #define ORV_IDS_ATTACH_DATAINDEX      181
 #define ORV_IDS_FILE_ACCESS_ERROR     188
 #define ORV_IDS_WHITE                 189
+#define ORV_IDS_TABLE_TITLE_DATA      195 /* "Edit Plexa Data" */
+#define ORV_IDS_TABLE_TITLE_ROW_DELTA 196 /* "Edit Plexa Row Delta" */
+#define ORV_IDS_TABLE_TITLE_COLUMN_DELTA 197 /* "Edit Plexa Column Delta" */
 #define ORV_IDS_AXIS_X                198
 #define ORV_IDS_AXIS_Y                199
 #define ORV_IDS_ROW_DELTA             200
