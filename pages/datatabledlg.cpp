@@ -12,22 +12,13 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text)
-{
-    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(n > 1 ? n - 1 : 0, '\0');
-    if (n > 1)
-        WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &out[0], n, nullptr, nullptr);
-    return out;
-}
-
 /* Only finite numbers reach the data (the grid refuses other texts too). */
 const char* RefuseNonFinite(HWND, void* value)
 {
     static std::string text;
     if (std::isfinite(*static_cast<const double*>(value)))
         return nullptr;
-    text = Narrow(LoadResString(ORV_IDS_PAGE_OUT_OF_RANGE));
+    text = OrvNarrow(LoadResString(ORV_IDS_PAGE_OUT_OF_RANGE));
     return text.c_str();
 }
 
@@ -121,8 +112,8 @@ bool CDataTableDlg::BuildValues()
             return false;
         /* The grid edits the copy's rows in place. */
         m_rows.assign(values, values + rows);
-        m_prefix = Narrow(LoadResString(ORV_IDS_AXIS_X));
-        m_title = Narrow(LoadResString(ORV_IDS_AXIS_Y));
+        m_prefix = OrvNarrow(LoadResString(ORV_IDS_AXIS_X));
+        m_title = OrvNarrow(LoadResString(ORV_IDS_AXIS_Y));
         return CreateGrid(5, rows, columns);
     }
     if (m_work->type != ORV3D_POINT || m_series < 0 || m_series >= m_work->point.nseries || !m_work->point.series)
@@ -155,7 +146,7 @@ bool CDataTableDlg::BuildSpacings()
         return false;
     m_rows.assign(1, m_spacings.data());
     m_column.width = 20;
-    m_prefix = Narrow(LoadResString(rows ? ORV_IDS_ROW_DELTA : ORV_IDS_COLUMN_DELTA));
+    m_prefix = OrvNarrow(LoadResString(rows ? ORV_IDS_ROW_DELTA : ORV_IDS_COLUMN_DELTA));
     m_title = " ";
     return CreateGrid(4, 1, (int)count);
 }
@@ -300,13 +291,8 @@ bool CDataTableDlg::OnCommand(WORD id, WORD, HWND)
     case ORV_IDC_TABLE_FILL:
         if (m_grid) {
             const char* failure = WvGridFill(m_grid);
-            if (failure) {
-                int n = MultiByteToWideChar(CP_ACP, 0, failure, -1, nullptr, 0);
-                std::wstring text(n > 1 ? n - 1 : 0, L'\0');
-                if (n > 1)
-                    MultiByteToWideChar(CP_ACP, 0, failure, -1, &text[0], n);
-                MessageBoxText(text, MB_OK | MB_ICONEXCLAMATION);
-            }
+            if (failure)
+                MessageBoxText(OrvWiden(failure), MB_OK | MB_ICONEXCLAMATION);
             SetFocus(m_grid);
         }
         return true;

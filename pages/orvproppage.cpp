@@ -39,15 +39,6 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
-std::string Narrow(const std::wstring& text)
-{
-    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(n > 1 ? n - 1 : 0, '\0');
-    if (n > 1)
-        WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &out[0], n, nullptr, nullptr);
-    return out;
-}
-
 /* Only labels carry mnemonics: a user's text in an edit or combo is never
  * rewritten. */
 bool CarriesMnemonic(HWND control)
@@ -694,7 +685,7 @@ bool COrvOlePropertyPage::ReadHexColorEditWnd(HWND edit, COLORREF* color)
     if (!edit || !SendMessageW(edit, EM_GETMODIFY, 0, 0))
         return false;
     COLORREF parsed;
-    if (!OrvParseHexColor(Narrow(WindowText(edit)).c_str(), &parsed) || parsed == *color)
+    if (!OrvParseHexColor(OrvNarrow(WindowText(edit)).c_str(), &parsed) || parsed == *color)
         return false;
     *color = parsed;
     return true;
@@ -713,7 +704,7 @@ bool COrvOlePropertyPage::ReadColorNameComboWnd(HWND combo, COLORREF* color)
     if (text == LoadResString(ORV_IDS_UNDEFINED_COLOR))
         return false;
     COLORREF parsed;
-    if (!OrvParseColor(Narrow(text).c_str(), &parsed) || parsed == *color)
+    if (!OrvParseColor(OrvNarrow(text).c_str(), &parsed) || parsed == *color)
         return false;
     *color = parsed;
     return true;
@@ -733,7 +724,7 @@ bool COrvOlePropertyPage::ReadColorComboSelectionWnd(HWND combo, COLORREF* color
     if (sel < 0 || !GetColorName(sel, name, 64, withAutomatic))
         return false;
     COLORREF parsed;
-    if (!OrvParseColor(Narrow(name).c_str(), &parsed) || parsed == *color)
+    if (!OrvParseColor(OrvNarrow(name).c_str(), &parsed) || parsed == *color)
         return false;
     *color = parsed;
     return true;

@@ -54,6 +54,7 @@
 #define ORV_IDS_NEWER_VERSION         246
 #define ORV_IDS_PARSE_INT             61712 /* "Please enter an integer." */
 #define ORV_IDS_PARSE_REAL            61713 /* "Please enter a number." */
+#define ORV_IDS_PARSE_REAL_RANGE      61716 /* "Please enter a number between %1 and %2." */
 
 /* Shared with the control's error table. */
 #define ORV_IDS_PAGE_INVALID_INDEX    101

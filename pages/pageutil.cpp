@@ -20,9 +20,7 @@ std::wstring LoadResString(UINT id)
     return OrvLoadString(id);
 }
 
-namespace {
-
-std::wstring Widen(const char* text)
+std::wstring OrvWiden(const char* text)
 {
     std::wstring out;
     if (!text)
@@ -35,7 +33,14 @@ std::wstring Widen(const char* text)
     return out;
 }
 
-}  // namespace
+std::string OrvNarrow(const std::wstring& text)
+{
+    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 1 ? n - 1 : 0, '\0');
+    if (n > 1)
+        WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &out[0], n, nullptr, nullptr);
+    return out;
+}
 
 /* --- colour-name combos ------------------------------------------------ */
 
@@ -45,7 +50,7 @@ void FillColorCombo(HWND combo, bool withAutomatic)
         return;
     const OrvColorEntry* table = OrvColorTable();
     for (int i = withAutomatic ? 0 : 1; i < ORV_COLOR_NAME_COUNT; i++) {
-        std::wstring name = Widen(table[i].name);
+        std::wstring name = OrvWiden(table[i].name);
         SendMessageW(combo, CB_ADDSTRING, 0, (LPARAM)name.c_str());
     }
 }
@@ -57,7 +62,7 @@ bool GetColorName(int index, wchar_t* buffer, size_t size, bool withAutomatic)
     int entry = withAutomatic ? index : index + 1;
     if (index < 0 || entry >= ORV_COLOR_NAME_COUNT || !buffer || size == 0)
         return false;
-    std::wstring name = Widen(OrvColorTable()[entry].name);
+    std::wstring name = OrvWiden(OrvColorTable()[entry].name);
     if (name.size() + 1 > size)
         return false;
     name.copy(buffer, name.size());
@@ -91,7 +96,7 @@ void FillEnumCombo(HWND combo, const OrvEnumEntry* table, bool displayNames)
     for (int i = first; table[i].name && table[i].name[0]; i++) {
         if (i > first && table[i].value == table[0].value)
             break;  /* the next group */
-        std::wstring name = Widen(table[i].name);
+        std::wstring name = OrvWiden(table[i].name);
         SendMessageW(combo, CB_ADDSTRING, 0, (LPARAM)name.c_str());
     }
 }

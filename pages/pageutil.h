@@ -14,6 +14,9 @@
 /* A string of the module's string table; a new string on every call
  * (empty when the table has none with that id). */
 std::wstring LoadResString(UINT id);
+/* Texts between the code page and UTF-16 (a null text gives an empty one). */
+std::wstring OrvWiden(const char* text);
+std::string OrvNarrow(const std::wstring& text);
 
 /* --- colour-name combos ------------------------------------------------ */
 

@@ -85,6 +85,7 @@ protected:
     void Points(const std::vector<int>& counts)
     {
         data->ChangeLayout(3);
+        data->SetNumSeries(0);
         data->SetNumSeries((long)counts.size());
         for (size_t s = 0; s < counts.size(); ++s)
             for (int p = 0; p < counts[s]; ++p)

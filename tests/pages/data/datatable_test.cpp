@@ -21,7 +21,7 @@ protected:
         dlg->SetData(with ? with : source.get());
         dlg->SetKind(kind);
         dlg->SetSeries(series);
-        HWND w = dlg->Create(parent);
+        HWND w = dlg->Create(parent, false);
         pump(2);
         return w;
     }
@@ -69,6 +69,7 @@ TEST_F(DataTableTest, OpensOnTheValuesWithApplyAndFillDisabled)
     EXPECT_FALSE(Enabled(hwnd(), ORV_IDC_TABLE_APPLY));
     EXPECT_FALSE(Enabled(hwnd(), ORV_IDC_TABLE_FILL));
     EXPECT_EQ(Cell(2, 3), Printed(data->GetDataValue(3, 4)));
+    ShowWindow(hwnd(), SW_SHOW);
     EXPECT_TRUE(save_window_png(hwnd(), "datatable_values.png"));
 }
 
@@ -245,6 +246,7 @@ TEST_F(DataTableTest, RowSpacingsOfAnIrregularGridShowOneColumnPerGap)
     ASSERT_NE(Open(ORV_TABLE_ROW_DELTA), nullptr);
     EXPECT_EQ(Columns(), 9);
     EXPECT_STREQ(wvgrid_data(grid())->columns->title, " ");
+    ShowWindow(hwnd(), SW_SHOW);
     EXPECT_TRUE(save_window_png(hwnd(), "datatable_rowdelta.png"));
     WvGridSetCurrentCell(grid(), 0, 3);
     Type("2.5");
@@ -293,6 +295,7 @@ TEST_F(DataTableTest, PointDataShowsOneSeries)
     EXPECT_STREQ(wvgrid_data(grid())->columns->row_prefix, "");
     EXPECT_STREQ(wvgrid_data(grid())->columns->title, "");
     EXPECT_EQ(Cell(1, 0), "11");
+    ShowWindow(hwnd(), SW_SHOW);
     EXPECT_TRUE(save_window_png(hwnd(), "datatable_points.png"));
     WvGridSetCurrentCell(grid(), 1, 2);
     Type("42");
