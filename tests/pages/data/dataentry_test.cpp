@@ -271,11 +271,13 @@ TEST_F(EntryTest, NumberOfPoints)
         Field(ORV_IDC_SERIES_COUNT, c.typed);
         EXPECT_EQ(data->GetPointSeriesAt(0)->GetCount(), c.count);
         EXPECT_EQ(LastBox(), c.box ? OrvWiden(c.box) : L"");
-        if (!c.box)
+        if (!c.box) {
             EXPECT_EQ(Shown(ORV_IDC_SERIES_COUNT), std::to_string(c.count));
+        }
         EXPECT_LE(d->CurrentPoint(), c.count);
-        if (c.count > c.points)
+        if (c.count > c.points) {
             EXPECT_EQ(Z(1, c.count), 1e308);
+        }
     }
 }
 
