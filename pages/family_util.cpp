@@ -28,25 +28,9 @@ void SetControlText(HWND dialog, int id, const std::wstring& text)
     SetDlgItemTextW(dialog, id, text.c_str());
 }
 
-std::wstring Widen(const char* text)
-{
-    if (!text || !*text)
-        return std::wstring();
-    int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    std::wstring out(n > 1 ? n - 1 : 0, L'\0');
-    if (n > 1)
-        MultiByteToWideChar(CP_ACP, 0, text, -1, &out[0], n);
-    return out;
-}
+std::wstring Widen(const char* text) { return OrvWiden(text); }
 
-std::string Narrow(const std::wstring& text)
-{
-    int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(n > 1 ? n - 1 : 0, '\0');
-    if (n > 1)
-        WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &out[0], n, nullptr, nullptr);
-    return out;
-}
+std::string Narrow(const std::wstring& text) { return OrvNarrow(text); }
 
 COLORREF ShownColor(long color)
 {

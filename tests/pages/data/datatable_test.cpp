@@ -23,7 +23,7 @@ protected:
         dlg->SetSeries(series);
         HWND w = dlg->Create(parent, false);
         pump(2);
-        return w;
+        return dlg->IsEnded() ? nullptr : w;
     }
     HWND grid() const { return dlg->Grid(); }
     HWND editor() const { return FindWindowExW(grid(), nullptr, L"Edit", nullptr); }
