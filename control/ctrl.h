@@ -122,6 +122,14 @@ public:
     IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
     IDispatch* GetChartArea() { return m_chartArea.GetIDispatch(true); }
     CChartArea& ChartArea() { return m_chartArea; }
+    /* The embedded objects the control's pages edit. */
+    CTitle& Header() { return m_header; }
+    CTitle& Footer() { return m_footer; }
+    CLegend& Legend() { return m_legend; }
+    CBorder& Border() { return m_border; }
+    CInterior& Interior() { return m_interior; }
+    CChartGroupCollection& ChartGroups() { return m_chartGroups; }
+    CChartLabelCollection& ChartLabels() { return m_chartLabels; }
     IDispatch* GetChartGroups() { return m_chartGroups.GetIDispatch(true); }
     IDispatch* GetChartLabels() { return m_chartLabels.GetIDispatch(true); }
     IDispatch* GetActionMaps() { return m_actionMaps.GetIDispatch(true); }

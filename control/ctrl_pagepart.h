@@ -28,6 +28,7 @@ public:
     }
     Orv3dGraph* Chart() override { return This()->GetGraph(); }
     CChartArea* ChartArea() override { return &This()->ChartArea(); }
+    COrv3dCtrl* Ctrl() override { return This(); }
 };
 
 #endif

@@ -3,10 +3,13 @@
 #include "control/proppages.h"
 #include "control/register.h"
 #include "pages/chartareapage.h"
+#include "pages/generalpage.h"
 #include "pages/plotcubepage.h"
 #include "pages/view3dpage.h"
 
 namespace {
+
+COrvPropPageFactory g_generalPage(CLSID_Orv3dPropPage, &OrvNewPropertyPage<COrv3dPropPage>, L"JqPlexa8.PlexaPropPage");
 
 COrvPropPageFactory g_chartAreaPage(CLSID_OrvChartAreaPropPage, &OrvNewPropertyPage<CChartAreaPropPage>,
                                     L"JqPlexa8.ChartAreaPropPage");

@@ -13,6 +13,7 @@
 
 struct Orv3dGraph;
 class CChartArea;
+class COrv3dCtrl;
 class COrvOlePropertyPage;
 
 extern "C" const IID IID_IOrvPageControl;
@@ -49,6 +50,9 @@ struct IOrvPageControl : public IUnknown {
     virtual Orv3dGraph* Chart() = 0;
     /* The chart area the object pages edit (embedded in the control). */
     virtual CChartArea* ChartArea() = 0;
+    /* The control object itself, whose members and objects the pages edit;
+     * null for a stand-in. */
+    virtual COrv3dCtrl* Ctrl() { return nullptr; }
 };
 
 #endif

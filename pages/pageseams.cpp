@@ -27,6 +27,8 @@ bool ShellOpen(HWND owner, const wchar_t* target)
     return (INT_PTR)r > 32;
 }
 
+void SystemBeep(UINT type) { MessageBeep(type); }
+
 void Trace(const wchar_t* what, const wchar_t* file, UINT command, ULONG_PTR data)
 {
     std::wstring line = std::wstring(what) + L" not available: " + (file ? file : L"") + L" command " +
@@ -75,6 +77,7 @@ OrvPageSeams OrvDefaultPageSeams()
     s.shellOpen = ShellOpen;
     s.htmlHelp = SystemHtmlHelp;
     s.winHelp = SystemWinHelp;
+    s.messageBeep = SystemBeep;
     return s;
 }
 
@@ -95,5 +98,6 @@ OrvPageSeams OrvSetPageSeams(const OrvPageSeams& seams)
     g_seams.shellOpen = seams.shellOpen ? seams.shellOpen : d.shellOpen;
     g_seams.htmlHelp = seams.htmlHelp ? seams.htmlHelp : d.htmlHelp;
     g_seams.winHelp = seams.winHelp ? seams.winHelp : d.winHelp;
+    g_seams.messageBeep = seams.messageBeep ? seams.messageBeep : d.messageBeep;
     return old;
 }

@@ -1,7 +1,7 @@
 /* Everything the pages do that would open a modal window or another
  * program goes through one table of functions, so that tests replace them:
  * message boxes, the colour and file dialogs, the pages' own modal dialogs,
- * the shell's "open" verb and help.  The defaults are the system's.  (The
+ * the shell's "open" verb, the system beep and help.  The defaults are the system's.  (The
  * font dialog is the module's font chooser, which has a seam of its own.) */
 #ifndef ORV_PAGES_PAGESEAMS_H
 #define ORV_PAGES_PAGESEAMS_H
@@ -28,6 +28,8 @@ struct OrvPageSeams {
     /* HTML help and WinHelp; a missing help system is a traced no-op. */
     void (*htmlHelp)(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data);
     void (*winHelp)(HWND owner, const wchar_t* file, UINT command, ULONG_PTR data);
+    /* The system beep of a link that could not be opened. */
+    void (*messageBeep)(UINT type);
 };
 
 /* The seams in use (never null members). */
