@@ -27,10 +27,17 @@ WORD CBorder::LookupResourceId(int property, int row, int column)
     return OrvLookupResource(kTable, property, row, column);
 }
 
+COrvBorderOwner* CBorder::Label()
+{
+    return m_ownerKind == ORV_OWNER_LABEL ? dynamic_cast<COrvBorderOwner*>(m_parent) : nullptr;
+}
+
 long CBorder::DefaultWidth() const { return m_ownerKind == ORV_OWNER_CHART ? 0 : 2; }
 
 short CBorder::GetType()
 {
+    if (COrvBorderOwner* label = Label())
+        return label->GetBorderType();
     short type = 0;
     GetShortValue(GetResourceId(kType, m_ownerKind, m_ownerIndex, TRUE), &type);
     return type;
@@ -39,17 +46,26 @@ short CBorder::GetType()
 void CBorder::SetType(long type)
 {
     CallControl(type, ORV_ENUM_BORDER_TYPE, TRUE);
+    if (COrvBorderOwner* label = Label())
+        return label->SetBorderType((short)type);
     SetValue(GetResourceId(kType, m_ownerKind, m_ownerIndex, TRUE), (short)type);
 }
 
 long CBorder::GetWidth()
 {
+    if (COrvBorderOwner* label = Label())
+        return label->GetBorderWidth();
     long width = 0;
     GetValue(GetResourceId(kWidth, m_ownerKind, m_ownerIndex, TRUE), &width);
     return width;
 }
 
-void CBorder::SetWidth(long width) { SetValueLong(GetResourceId(kWidth, m_ownerKind, m_ownerIndex, TRUE), width); }
+void CBorder::SetWidth(long width)
+{
+    if (COrvBorderOwner* label = Label())
+        return label->SetBorderWidth(width);
+    SetValueLong(GetResourceId(kWidth, m_ownerKind, m_ownerIndex, TRUE), width);
+}
 
 void CBorder::PropExchange(CPropExchange* px)
 {

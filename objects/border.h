@@ -10,6 +10,19 @@
 
 #include "objects/dualmember.h"
 
+/* What a chart label offers its border (owner kind 7): the label keeps the
+ * values and pushes them into its text item. */
+class COrvBorderOwner {
+public:
+    virtual short GetBorderType() = 0;
+    virtual void SetBorderType(short type) = 0;
+    virtual long GetBorderWidth() = 0;
+    virtual void SetBorderWidth(long width) = 0;
+
+protected:
+    ~COrvBorderOwner() = default;
+};
+
 class CBorder : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
 public:
@@ -43,6 +56,9 @@ public:
     };
 
 private:
+    /* The owning chart label (owner kind 7), or null. */
+    COrvBorderOwner* Label();
+
     ORV_OBJECT_PARTS(XBorder)
 };
 

@@ -35,8 +35,15 @@ long CInterior::DefaultBackground() const { return m_ownerKind == ORV_OWNER_CHAR
 
 long CInterior::DefaultForeground() const { return m_ownerKind == ORV_OWNER_CHART ? 0 : -1; }
 
+COrvInteriorOwner* CInterior::Label()
+{
+    return m_ownerKind == ORV_OWNER_LABEL ? dynamic_cast<COrvInteriorOwner*>(m_parent) : nullptr;
+}
+
 long CInterior::GetColor(int property)
 {
+    if (COrvInteriorOwner* label = Label())
+        return property == kBackground ? label->GetBackgroundColor() : label->GetForegroundColor();
     long color = 0;
     GetValue(GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE), &color);
     return color;
@@ -44,11 +51,17 @@ long CInterior::GetColor(int property)
 
 void CInterior::SetColor(int property, long color)
 {
-    WORD id = GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
+    COrvInteriorOwner* label = Label();
+    WORD id = label ? ORV_NO_RESOURCE : GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
     COLORREF rgb = 0;
     if (SUCCEEDED(OrvTranslateColor((OLE_COLOR)color, nullptr, &rgb)))
         color = (long)rgb;
-    SetValueLong(id, color);
+    if (!label)
+        return SetValueLong(id, color);
+    if (property == kBackground)
+        label->SetBackgroundColor(color);
+    else
+        label->SetForegroundColor(color);
 }
 
 long CInterior::GetBackgroundColor() { return GetColor(kBackground); }

@@ -9,6 +9,19 @@
 
 #include "objects/dualmember.h"
 
+/* What a chart label offers its interior (owner kind 7): the label keeps
+ * the colours (already translated) and pushes them into its text item. */
+class COrvInteriorOwner {
+public:
+    virtual long GetBackgroundColor() = 0;
+    virtual void SetBackgroundColor(long color) = 0;
+    virtual long GetForegroundColor() = 0;
+    virtual void SetForegroundColor(long color) = 0;
+
+protected:
+    ~COrvInteriorOwner() = default;
+};
+
 class CInterior : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
 public:
@@ -44,6 +57,8 @@ private:
     long DefaultBackground() const;
     long DefaultForeground() const;
     bool HasForeground() const { return m_ownerKind != ORV_OWNER_PLOT_CUBE; }
+    /* The owning chart label (owner kind 7), or null. */
+    COrvInteriorOwner* Label();
 
     ORV_OBJECT_PARTS(XInterior)
 };
