@@ -17,6 +17,7 @@ CChartLabel::CChartLabel()
     m_text.SetLifetimeOwner(this);
     m_attachCoord.SetLifetimeOwner(this);
     m_attachDataCoord.SetLifetimeOwner(this);
+    m_attachDataIndex.SetLifetimeOwner(this);
     m_font.SetLifetimeOwner(this);
 }
 
@@ -33,6 +34,7 @@ void CChartLabel::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3
     m_text.Init(control, self, chart, ownerKind, -1);
     m_attachCoord.Init(control, self, chart, ownerKind, -1);
     m_attachDataCoord.Init(control, self, chart, ownerKind, -1);
+    m_attachDataIndex.Init(control, self, chart, ownerKind, -1);
     m_font.Init(control, self, chart, ownerKind, -1);
 }
 
@@ -139,6 +141,12 @@ void CChartLabel::PushRow(int row)
         return SetTextValue64(TEXT_ATTACH_POINT_Y, m_attachDataCoord.GetY());
     case ORV_LABEL_ROW_POINT_Z:
         return SetTextValue64(TEXT_ATTACH_POINT_Z, m_attachDataCoord.GetZ());
+    case ORV_LABEL_ROW_INDEX_ROW:
+        SetTextValue(TEXT_ATTACH_INDEX_X, m_attachDataIndex.GetRow() - 1);
+        return SetTextValue(TEXT_ATTACH_INDEX_POINT, m_attachDataIndex.GetRow() - 1);
+    case ORV_LABEL_ROW_INDEX_COLUMN:
+        SetTextValue(TEXT_ATTACH_INDEX_Y, m_attachDataIndex.GetColumn() - 1);
+        return SetTextValue(TEXT_ATTACH_INDEX_SERIES, m_attachDataIndex.GetColumn() - 1);
     case ORV_LABEL_ROW_FONT:
         return SetTextValue(TEXT_FONT, (intptr_t)m_fontHandle);
     case ORV_LABEL_ROW_IMAGE:
@@ -368,6 +376,7 @@ void CChartLabel::PropExchange(CPropExchange* px)
         m_text.PropExchange(px);
         m_attachCoord.PropExchange(px);
         m_attachDataCoord.PropExchange(px);
+        m_attachDataIndex.PropExchange(px);
         m_font.PropExchange(px);
 
         std::wstring name = m_name;
@@ -411,8 +420,8 @@ BOOL CChartLabel::IsDefault()
     if (!GetIsShowing() || GetIsConnected() || m_name != L"Label" || GetAdjust() != 3 || GetPlane() != 2 ||
         GetAttachMethod() != 0 || GetHorizontalOffset() != 0 || GetVerticalOffset() != 0)
         return FALSE;
-    COrvCmdTarget* const children[] = { &m_text, &m_attachCoord, &m_attachDataCoord,
-                                        &m_border, &m_interior, &m_font };
+    COrvCmdTarget* const children[] = { &m_text,   &m_attachCoord, &m_attachDataCoord, &m_attachDataIndex,
+                                        &m_border, &m_interior,    &m_font };
     for (COrvCmdTarget* child : children) {
         if (!child->IsDefault())
             return FALSE;
@@ -433,6 +442,7 @@ void CChartLabel::WriteNamedProperties(COrvWriterContext& tree)
     SaveChildToBag(tree, L"Text", &m_text);
     SaveChildToBag(tree, L"AttachCoord", &m_attachCoord);
     SaveChildToBag(tree, L"AttachDataCoord", &m_attachDataCoord);
+    SaveChildToBag(tree, L"AttachDataIndex", &m_attachDataIndex);
     SaveChildToBag(tree, L"Border", &m_border);
     SaveChildToBag(tree, L"Interior", &m_interior);
     SaveChildToBag(tree, L"Font", &m_font);
@@ -463,6 +473,8 @@ ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, Interior, IInterior_Dual, IID_IInteri
 ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, AttachCoord, ICoord_Dual, IID_ICoord_Dual, GetAttachCoord)
 ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, AttachDataCoord, IDataCoord_Dual, IID_IDataCoord_Dual,
                     GetAttachDataCoord)
+ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, AttachDataIndex, IDataIndex_Dual, IID_IDataIndex_Dual,
+                    GetAttachDataIndex)
 ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, Text, ILabel_Dual, IID_ILabel_Dual, GetText)
 
 STDMETHODIMP LABEL_PART::get_Font(IFontDisp** value)

@@ -26,6 +26,7 @@
 #include "objects/border.h"
 #include "objects/coord.h"
 #include "objects/datacoord.h"
+#include "objects/dataindex.h"
 #include "objects/dualmember.h"
 #include "objects/interior.h"
 #include "objects/label.h"
@@ -67,6 +68,7 @@ class CChartLabel : public COrvCmdTarget,
                     public COrvLabelTextOwner,
                     public COrvCoordListener,
                     public COrvDataCoordListener,
+                    public COrvDataIndexListener,
                     public COrvFontLabel {
     ORV_DECLARE_INTERFACE_MAP()
 public:
@@ -120,12 +122,14 @@ public:
     CLabel& Text() { return m_text; }
     CCoord& AttachCoord() { return m_attachCoord; }
     CDataCoord& AttachDataCoord() { return m_attachDataCoord; }
+    CDataIndex& AttachDataIndex() { return m_attachDataIndex; }
     COrvFont& Font() { return m_font; }
     IDispatch* GetBorder() { return m_border.GetIDispatch(true); }
     IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
     IDispatch* GetText() { return m_text.GetIDispatch(true); }
     IDispatch* GetAttachCoord() { return m_attachCoord.GetIDispatch(true); }
     IDispatch* GetAttachDataCoord() { return m_attachDataCoord.GetIDispatch(true); }
+    IDispatch* GetAttachDataIndex() { return m_attachDataIndex.GetIDispatch(true); }
     IFontDisp* GetFont() { return m_font.GetFont(); }
     void SetFont(IDispatch* font);
 
@@ -148,13 +152,16 @@ public:
     void OnAttachDataCoordXChanged() override { Flag(ORV_LABEL_ROW_POINT_X); }
     void OnAttachDataCoordYChanged() override { Flag(ORV_LABEL_ROW_POINT_Y); }
     void OnAttachDataCoordZChanged() override { Flag(ORV_LABEL_ROW_POINT_Z); }
+    /* The engine counts rows and columns from 0. */
+    void OnAttachDataIndexRowChanged() override { Flag(ORV_LABEL_ROW_INDEX_ROW); }
+    void OnAttachDataIndexColumnChanged() override { Flag(ORV_LABEL_ROW_INDEX_COLUMN); }
     HFONT GetFontHandle() override;
     void SetFontHandle(HFONT font) override;
 
     /* ---- persistence ---- */
 
     /* The children (Border, Interior, Text, AttachCoord, AttachDataCoord,
-     * Font), then "Name", "IsShowing", "AttachMethod", "Plane",
+     * AttachDataIndex, Font), then "Name", "IsShowing", "AttachMethod", "Plane",
      * "IsConnected", "Adjust", "HorizontalOffset", "VerticalOffset".
      * Loading records everything and pushes once at the end; the hold is
      * given back on every path. */
@@ -184,6 +191,7 @@ public:
         ORV_DUAL_DECLARE_GET(Interior, IInterior_Dual*)
         ORV_DUAL_DECLARE_GET(AttachCoord, ICoord_Dual*)
         ORV_DUAL_DECLARE_GET(AttachDataCoord, IDataCoord_Dual*)
+        ORV_DUAL_DECLARE_GET(AttachDataIndex, IDataIndex_Dual*)
         ORV_DUAL_DECLARE_GET(Font, IFontDisp*)
         STDMETHODIMP putref_Font(IFontDisp* value) override;
         ORV_DUAL_DECLARE_GET(Text, ILabel_Dual*)
@@ -209,6 +217,7 @@ private:
     CLabel m_text;
     CCoord m_attachCoord;
     CDataCoord m_attachDataCoord;
+    CDataIndex m_attachDataIndex;
     COrvFont m_font;
 
     BOOL m_applyHeld = FALSE;

@@ -8,6 +8,10 @@ void CDataIndex::PutRow(long value)
 {
     if (m_ownerKind == ORV_OWNER_DATA_INDEX)
         ThrowError(tqErrorReadOnly);
+    /* A chart label's rows count from 1 (0 stands for every row); its
+     * text item has no row below that. */
+    if (m_ownerKind == ORV_OWNER_LABEL && value < 0)
+        ThrowError(tqErrorOutOfRange);
     StoreRow(value);
 }
 
@@ -15,6 +19,8 @@ void CDataIndex::PutColumn(long value)
 {
     if (m_ownerKind == ORV_OWNER_DATA_INDEX)
         ThrowError(tqErrorReadOnly);
+    if (m_ownerKind == ORV_OWNER_LABEL && value < 0)
+        ThrowError(tqErrorOutOfRange);
     StoreColumn(value);
 }
 
@@ -47,10 +53,12 @@ void CDataIndex::PropExchange(CPropExchange* px)
     }
 }
 
+long CDataIndex::FreshValue() const { return m_ownerKind == ORV_OWNER_LABEL ? 1 : 0; }
+
 void CDataIndex::WriteNamedProperties(COrvWriterContext& tree)
 {
-    WriteNamedLong(tree, L"Row", m_row, 0);
-    WriteNamedLong(tree, L"Column", m_column, 0);
+    WriteNamedLong(tree, L"Row", m_row, FreshValue());
+    WriteNamedLong(tree, L"Column", m_column, FreshValue());
 }
 
 ORV_OBJECT_INTERFACE_MAP(CDataIndex, IID_IDataIndex_Dual, DIID_IDataIndex)

@@ -36,7 +36,7 @@ public:
     void StoreColumn(long value);
 
     void PropExchange(CPropExchange* px) override;
-    BOOL IsDefault() override { return m_row == 0 && m_column == 0; }
+    BOOL IsDefault() override { return m_row == FreshValue() && m_column == FreshValue(); }
     void WriteNamedProperties(COrvWriterContext& tree) override;
     std::wstring GetElementName() override { return L"DataIndex"; }
 
@@ -50,6 +50,10 @@ public:
     };
 
 private:
+    /* The value the defaults compare with: a new chart label is attached
+     * to row 1, column 1; any other owner compares with 0, 0. */
+    long FreshValue() const;
+
     long m_row = 1;
     long m_column = 1;
 

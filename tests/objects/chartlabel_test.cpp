@@ -483,3 +483,32 @@ TEST_F(ChartLabels, ALabelStillHeldWhenTheControlGoesIsDetached)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartLabels, TheDataIndexIsOneBasedAndTheEngineZeroBased)
+{
+    CChartLabel* label = Add();
+    EXPECT_EQ(label->AttachDataIndex().GetRow(), 1);
+    EXPECT_EQ(label->AttachDataIndex().GetColumn(), 1);
+    EXPECT_TRUE(label->AttachDataIndex().IsDefault());
+    label->AttachDataIndex().PutRow(5);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_ATTACH_INDEX_X), 4);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_ATTACH_INDEX_POINT), 4);
+    /* Series is the column */
+    IDataIndex_Dual* index = nullptr;
+    ASSERT_EQ(label->AttachDataIndex().GetIDispatch(false)->QueryInterface(IID_IDataIndex_Dual,
+                                                                            reinterpret_cast<void**>(&index)),
+              S_OK);
+    EXPECT_EQ(index->put_Series(4), S_OK);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_ATTACH_INDEX_Y), 3);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_ATTACH_INDEX_SERIES), 3);
+    EXPECT_EQ(index->put_Row(-1), kOutOfRange);
+    EXPECT_EQ(index->put_Column(-2), kOutOfRange);
+    index->Release();
+    EXPECT_EQ(label->AttachDataIndex().GetRow(), 5);
+    EXPECT_EQ(label->AttachDataIndex().GetColumn(), 4);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_ATTACH_INDEX_X), 4);
+}
+
+}  // namespace

@@ -237,7 +237,7 @@ const std::vector<ClassRow>& Rows()
             { L"HorizontalOffset", 9, GET }, { L"HorizontalOffset", 9, PUT },
             { L"VerticalOffset", 10, GET }, { L"VerticalOffset", 10, PUT },
             { L"Border", 11, GET }, { L"Interior", 12, GET },
-            { L"AttachCoord", 14, GET }, { L"AttachDataCoord", 15, GET },
+            { L"AttachCoord", 14, GET }, { L"AttachDataCoord", 15, GET }, { L"AttachDataIndex", 16, GET },
             { L"Font", 17, GET }, { L"Font", 17, PUTREF }, { L"Text", 18, GET } } },
         { L"ChartLabelCollection", &IID_IChartLabelCollection_Dual, &DIID_IChartLabelCollection,
           &CLSID_ChartLabelCollection,

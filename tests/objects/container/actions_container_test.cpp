@@ -3,7 +3,8 @@
 // view and fires ModifyStart, View3DModify and ModifyEnd (a refused
 // View3DModify leaves the view); F3 is a key of its own; without action
 // maps the chart ignores the mouse; a loaded chart has the default table.
-// And the control in Wine's ATL host window, driven through IDispatch.
+// And the control in Wine's ATL host window, driven through IDispatch: a
+// drag rotates it, and a chart label added there is drawn.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <ole2.h>
@@ -223,7 +224,46 @@ IDispatch* Object(IDispatch* d, const wchar_t* name, WORD flags = DISPATCH_PROPE
     return V_VT(&v) == VT_DISPATCH ? V_DISPATCH(&v) : nullptr;
 }
 
-TEST(ActionsInAtlHost, ADragRotatesTheViewReadThroughIDispatch)
+/* A property put by name; the value is cleared afterwards. */
+void Put(IDispatch* d, const wchar_t* name, VARIANT value)
+{
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params = { &value, &put, 1, 1 };
+    EXPECT_EQ(d->Invoke(IdOf(d, name), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr,
+                        nullptr),
+              S_OK)
+        << name;
+    VariantClear(&value);
+}
+
+VARIANT I4(long n)
+{
+    VARIANT v;
+    VariantInit(&v);
+    V_VT(&v) = VT_I4;
+    V_I4(&v) = n;
+    return v;
+}
+
+VARIANT Text(const wchar_t* text)
+{
+    VARIANT v;
+    VariantInit(&v);
+    V_VT(&v) = VT_BSTR;
+    V_BSTR(&v) = SysAllocString(text);
+    return v;
+}
+
+/* Sets a property of a sub-object: Put(Object(d, object), name). */
+void PutIn(IDispatch* d, const wchar_t* object, const wchar_t* name, VARIANT value)
+{
+    IDispatch* o = Object(d, object);
+    ASSERT_NE(o, nullptr) << object;
+    Put(o, name, value);
+    o->Release();
+}
+
+TEST(ActionsInAtlHost, ADragRotatesTheViewAndALabelIsDrawnThroughIDispatch)
 {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
     HMODULE atl = LoadLibraryW(L"atl.dll");
@@ -264,11 +304,32 @@ TEST(ActionsInAtlHost, ADragRotatesTheViewReadThroughIDispatch)
         ASSERT_EQ(V_VT(&after), VT_R8);
         EXPECT_NE(V_R8(&after), V_R8(&before));
 
+        /* a label added through IDispatch, attached by pixel at the centre */
+        IDispatch* labels = Object(control, L"ChartLabels");
+        ASSERT_NE(labels, nullptr);
+        IDispatch* label = Object(labels, L"Add", DISPATCH_METHOD);
+        ASSERT_NE(label, nullptr);
+        PutIn(label, L"Text", L"Text", Text(L"Host"));
+        PutIn(label, L"Interior", L"BackgroundColor", I4(0x00FFFF));
+        PutIn(label, L"Border", L"Type", I4(tq3dBorderPlain));
+        Put(label, L"AttachMethod", I4(tq3dAttachCoord));
+        PutIn(label, L"AttachCoord", L"X", I4(160));
+        PutIn(label, L"AttachCoord", L"Y", I4(120));
+        VARIANT count = Get(labels, L"Count");
+        EXPECT_EQ(V_I4(&count), 1);
+        TestSite::Pump(200);
+        int colours = 0;
+        DWORD centre = 0;
+        ASSERT_TRUE(CaptureWindow(windows[0], "atl_host_label.png", &colours, &centre));
+        EXPECT_EQ(centre, 0xFFFF00u) << "the label's yellow box is drawn at the centre";
+        label->Release();
+        labels->Release();
+
         IDispatch* actionMaps = Object(control, L"ActionMaps");
         ASSERT_NE(actionMaps, nullptr);
-        VARIANT count = Get(actionMaps, L"Count");
-        EXPECT_EQ(V_VT(&count), VT_I4);
-        EXPECT_EQ(V_I4(&count), 28);
+        VARIANT maps = Get(actionMaps, L"Count");
+        EXPECT_EQ(V_VT(&maps), VT_I4);
+        EXPECT_EQ(V_I4(&maps), 28);
         actionMaps->Release();
         view->Release();
         area->Release();
