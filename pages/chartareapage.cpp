@@ -20,9 +20,10 @@ static const COrvOlePropertyPage::TabDef kTabs[] = {
     {kImage, ORV_IDS_CAP_IMAGE, 165},
 };
 
-CChartAreaPropPage::CChartAreaPropPage() : COrvOlePropertyPage(ORV_IDD_CHARTAREA_PAGE, ORV_IDS_PAGE_CHARTAREA)
+CChartAreaPropPage::CChartAreaPropPage()
+    : COrvTabbedPage(ORV_IDD_CHARTAREA_PAGE, ORV_IDS_PAGE_CHARTAREA, kPageHelpContext, CLSID_OrvChartAreaPropPage,
+                     kTabControl, kTabs, 4)
 {
-    SetHelpContext(kPageHelpContext);
     RouteFamilies((1u << ORV_FAMILY_BORDER) | (1u << ORV_FAMILY_INTERIOR) | (1u << ORV_FAMILY_LOCATION) |
                   (1u << ORV_FAMILY_IMAGE));
 }
@@ -30,25 +31,6 @@ CChartAreaPropPage::CChartAreaPropPage() : COrvOlePropertyPage(ORV_IDD_CHARTAREA
 CChartAreaPropPage::~CChartAreaPropPage()
 {
     ReleaseImage();
-}
-
-HRESULT CChartAreaPropPage::GetPageClassID(CLSID* clsid)
-{
-    *clsid = CLSID_OrvChartAreaPropPage;
-    return S_OK;
-}
-
-void CChartAreaPropPage::DoDataExchange(bool saving)
-{
-    ReloadOnExchange(saving, false);
-    m_ownTabs.SubclassDlgItem(kTabControl, GetSafeHwnd());
-    COrvOlePropertyPage::DoDataExchange(saving);
-}
-
-void CChartAreaPropPage::AttachTabs()
-{
-    m_tabs = &m_ownTabs;
-    m_chartArea = GetControl() ? GetControl()->ChartArea() : nullptr;
 }
 
 void CChartAreaPropPage::ReleaseImage()
@@ -61,24 +43,15 @@ void CChartAreaPropPage::ReleaseImage()
 void CChartAreaPropPage::BindObjects()
 {
     ReleaseImage();
-    m_border = m_chartArea ? &m_chartArea->Border() : nullptr;
-    m_interior = m_chartArea ? &m_chartArea->Interior() : nullptr;
-    m_location = m_chartArea ? &m_chartArea->Location() : nullptr;
+    CChartArea* area = GetControl() ? GetControl()->ChartArea() : nullptr;
+    m_border = area ? &area->Border() : nullptr;
+    m_interior = area ? &area->Interior() : nullptr;
+    m_location = area ? &area->Location() : nullptr;
     m_imageOwnerKind = ORV_OWNER_GRAPH;
     if (m_interior) {
         IDispatch* interior = m_interior->GetIDispatch(false);
         m_image = orv_family::GetDispObject(interior, L"Image");
     }
-}
-
-void CChartAreaPropPage::BuildTabs()
-{
-    AddTabs(kTabs, 4);
-}
-
-void CChartAreaPropPage::ShowTab(int tab, bool show)
-{
-    ShowTableTab(kTabs, 4, tab, show);
 }
 
 void CChartAreaPropPage::ShowTabKind(DWORD kind, bool show)

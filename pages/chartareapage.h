@@ -4,30 +4,22 @@
 #ifndef ORV_PAGES_CHARTAREAPAGE_H
 #define ORV_PAGES_CHARTAREAPAGE_H
 
-#include "pages/orvproppage.h"
+#include "pages/tabbedpage.h"
 
 class CChartArea;
 
-class CChartAreaPropPage : public COrvOlePropertyPage {
+class CChartAreaPropPage : public COrvTabbedPage {
 public:
     CChartAreaPropPage();
     ~CChartAreaPropPage() override;
 
-    HRESULT GetPageClassID(CLSID* clsid) override;
     void BindObjects() override;
-    void AttachTabs() override;
-    void BuildTabs() override;
-    void ShowTab(int tab, bool show) override;
 
 protected:
-    void DoDataExchange(bool saving) override;
     void ShowTabKind(DWORD kind, bool show) override;
 
 private:
     void ReleaseImage();
-
-    COrvTabs m_ownTabs;
-    CChartArea* m_chartArea = nullptr;
 };
 
 #endif

@@ -14,8 +14,11 @@ namespace orv_family {
 std::wstring ControlText(HWND dialog, int id)
 {
     HWND control = GetDlgItem(dialog, id);
-    if (!control)
-        return std::wstring();
+    return control ? WindowText(control) : std::wstring();
+}
+
+std::wstring WindowText(HWND control)
+{
     int n = GetWindowTextLengthW(control);
     std::wstring text(n > 0 ? n + 1 : 1, L'\0');
     n = GetWindowTextW(control, &text[0], (int)text.size());

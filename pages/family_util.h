@@ -12,6 +12,7 @@
 namespace orv_family {
 
 std::wstring ControlText(HWND dialog, int id);
+std::wstring WindowText(HWND control);
 void SetControlText(HWND dialog, int id, const std::wstring& text);
 std::wstring Widen(const char* text);
 std::string Narrow(const std::wstring& text);

@@ -8,6 +8,7 @@
 #include "driver/palette.h"
 #include "engine/convert.h"
 #include "engine/enumnames.h"
+#include "pages/family_util.h"
 #include "pages/kitcontrols.h"
 
 const UINT ORV_PAGE_CAPTION_IDS[ORV_PAGE_CAPTION_COUNT] = {
@@ -30,14 +31,7 @@ const UINT ORV_PAGE_CAPTION_IDS[ORV_PAGE_CAPTION_COUNT] = {
 
 namespace {
 
-std::wstring WindowText(HWND window)
-{
-    int n = GetWindowTextLengthW(window);
-    std::wstring text(n > 0 ? n + 1 : 1, L'\0');
-    n = GetWindowTextW(window, &text[0], (int)text.size());
-    text.resize(n > 0 ? n : 0);
-    return text;
-}
+using orv_family::WindowText;
 
 /* Only labels carry mnemonics: a user's text in an edit or combo is never
  * rewritten. */

@@ -28,28 +28,11 @@ static const COrvOlePropertyPage::TabDef kTabs[] = {
     {kInterior, ORV_IDS_CAP_INTERIOR, 185},
 };
 
-CPlotCubePropPage::CPlotCubePropPage() : COrvOlePropertyPage(ORV_IDD_PLOTCUBE_PAGE, ORV_IDS_PAGE_PLOTCUBE)
+CPlotCubePropPage::CPlotCubePropPage()
+    : COrvTabbedPage(ORV_IDD_PLOTCUBE_PAGE, ORV_IDS_PAGE_PLOTCUBE, kPageHelpContext, CLSID_OrvPlotCubePropPage,
+                     kTabControl, kTabs, 5)
 {
-    SetHelpContext(kPageHelpContext);
     RouteFamilies(1u << ORV_FAMILY_INTERIOR);
-}
-
-HRESULT CPlotCubePropPage::GetPageClassID(CLSID* clsid)
-{
-    *clsid = CLSID_OrvPlotCubePropPage;
-    return S_OK;
-}
-
-void CPlotCubePropPage::DoDataExchange(bool saving)
-{
-    ReloadOnExchange(saving, false);
-    m_ownTabs.SubclassDlgItem(kTabControl, GetSafeHwnd());
-    COrvOlePropertyPage::DoDataExchange(saving);
-}
-
-void CPlotCubePropPage::AttachTabs()
-{
-    m_tabs = &m_ownTabs;
 }
 
 void CPlotCubePropPage::BindObjects()
@@ -60,16 +43,6 @@ void CPlotCubePropPage::BindObjects()
     m_floor = m_plotCube ? &m_plotCube->Floor().Projection() : nullptr;
     m_viewport = area ? &area->Viewport() : nullptr;
     m_interior = m_plotCube ? &m_plotCube->Interior() : nullptr;
-}
-
-void CPlotCubePropPage::BuildTabs()
-{
-    AddTabs(kTabs, 5);
-}
-
-void CPlotCubePropPage::ShowTab(int tab, bool show)
-{
-    ShowTableTab(kTabs, 5, tab, show);
 }
 
 bool CPlotCubePropPage::HasObjects(DWORD kind) const

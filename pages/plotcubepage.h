@@ -3,21 +3,17 @@
 #ifndef ORV_PAGES_PLOTCUBEPAGE_H
 #define ORV_PAGES_PLOTCUBEPAGE_H
 
-#include "pages/orvproppage.h"
+#include "pages/tabbedpage.h"
 
 class CPlotCube;
 class CProjection;
 class CViewport;
 
-class CPlotCubePropPage : public COrvOlePropertyPage {
+class CPlotCubePropPage : public COrvTabbedPage {
 public:
     CPlotCubePropPage();
 
-    HRESULT GetPageClassID(CLSID* clsid) override;
     void BindObjects() override;
-    void AttachTabs() override;
-    void BuildTabs() override;
-    void ShowTab(int tab, bool show) override;
     const OrvPageRoute* GetRoutes() const override;
 
     void OnXScale();
@@ -32,7 +28,6 @@ public:
     void OnVerticalShift();
 
 protected:
-    void DoDataExchange(bool saving) override;
     void ShowTabKind(DWORD kind, bool show) override;
 
 private:
@@ -42,7 +37,6 @@ private:
     void CommitDouble(DWORD kind, int editId, T* object, void (T::*set)(double));
     void CommitFlag(DWORD kind, int checkId, CProjection* projection, int flag);
 
-    COrvTabs m_ownTabs;
     CPlotCube* m_plotCube = nullptr;
     CProjection* m_ceiling = nullptr;
     CProjection* m_floor = nullptr;

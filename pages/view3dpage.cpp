@@ -15,43 +15,16 @@ static const COrvOlePropertyPage::TabDef kTabs[] = {
     {0, ORV_IDS_CAP_GENERAL, 261},
 };
 
-CView3DPropPage::CView3DPropPage() : COrvOlePropertyPage(ORV_IDD_VIEW3D_PAGE, ORV_IDS_PAGE_VIEW3D)
+CView3DPropPage::CView3DPropPage()
+    : COrvTabbedPage(ORV_IDD_VIEW3D_PAGE, ORV_IDS_PAGE_VIEW3D, kPageHelpContext, CLSID_OrvView3DPropPage, kTabControl,
+                     kTabs, 1)
 {
-    SetHelpContext(kPageHelpContext);
-}
-
-HRESULT CView3DPropPage::GetPageClassID(CLSID* clsid)
-{
-    *clsid = CLSID_OrvView3DPropPage;
-    return S_OK;
-}
-
-void CView3DPropPage::DoDataExchange(bool saving)
-{
-    ReloadOnExchange(saving, false);
-    m_ownTabs.SubclassDlgItem(kTabControl, GetSafeHwnd());
-    COrvOlePropertyPage::DoDataExchange(saving);
-}
-
-void CView3DPropPage::AttachTabs()
-{
-    m_tabs = &m_ownTabs;
 }
 
 void CView3DPropPage::BindObjects()
 {
     CChartArea* area = GetControl() ? GetControl()->ChartArea() : nullptr;
     m_view = area ? &area->View3D() : nullptr;
-}
-
-void CView3DPropPage::BuildTabs()
-{
-    AddTabs(kTabs, 1);
-}
-
-void CView3DPropPage::ShowTab(int tab, bool show)
-{
-    ShowTableTab(kTabs, 1, tab, show);
 }
 
 void CView3DPropPage::ShowTabKind(DWORD, bool show)

@@ -3,19 +3,15 @@
 #ifndef ORV_PAGES_VIEW3DPAGE_H
 #define ORV_PAGES_VIEW3DPAGE_H
 
-#include "pages/orvproppage.h"
+#include "pages/tabbedpage.h"
 
 class CView3D;
 
-class CView3DPropPage : public COrvOlePropertyPage {
+class CView3DPropPage : public COrvTabbedPage {
 public:
     CView3DPropPage();
 
-    HRESULT GetPageClassID(CLSID* clsid) override;
     void BindObjects() override;
-    void AttachTabs() override;
-    void BuildTabs() override;
-    void ShowTab(int tab, bool show) override;
     const OrvPageRoute* GetRoutes() const override;
 
     void OnPerspective();
@@ -24,14 +20,12 @@ public:
     void OnZRotation();
 
 protected:
-    void DoDataExchange(bool saving) override;
     void ShowTabKind(DWORD kind, bool show) override;
 
 private:
     void LoadGeneral(bool markChanged);
     void Commit(int editId, void (CView3D::*set)(double));
 
-    COrvTabs m_ownTabs;
     CView3D* m_view = nullptr;
 };
 

@@ -40,7 +40,9 @@ protected:
     // Creates the page through its factory and opens it on the control.
     void OpenPage()
     {
-        ASSERT_NE(nullptr, Activate());
+        if (!ctrl->GetSafeHwnd()) {
+            ASSERT_NE(nullptr, Activate());
+        }
         IClassFactory* factory = nullptr;
         ASSERT_EQ(S_OK, OrvDllGetClassObject(PageClassId(), IID_IClassFactory, (void**)&factory));
         ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IPropertyPage2, (void**)&page));
