@@ -3,6 +3,7 @@
 #include "control/proppages.h"
 #include "control/register.h"
 #include "pages/chartareapage.h"
+#include "pages/chartgrouppage.h"
 #include "pages/generalpage.h"
 #include "pages/plotcubepage.h"
 #include "pages/view3dpage.h"
@@ -13,6 +14,8 @@ COrvPropPageFactory g_generalPage(CLSID_Orv3dPropPage, &OrvNewPropertyPage<COrv3
 
 COrvPropPageFactory g_chartAreaPage(CLSID_OrvChartAreaPropPage, &OrvNewPropertyPage<CChartAreaPropPage>,
                                     L"JqPlexa8.ChartAreaPropPage");
+COrvPropPageFactory g_chartGroupPage(CLSID_OrvChartGroupPropPage, &OrvNewPropertyPage<CChartGroupPropPage>,
+                                     L"JqPlexa8.ChartGroupPropPage");
 COrvPropPageFactory g_plotCubePage(CLSID_OrvPlotCubePropPage, &OrvNewPropertyPage<CPlotCubePropPage>,
                                    L"JqPlexa8.PlotCubePropPage");
 COrvPropPageFactory g_view3dPage(CLSID_OrvView3DPropPage, &OrvNewPropertyPage<CView3DPropPage>,

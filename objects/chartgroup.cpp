@@ -5,6 +5,11 @@
 #include "control/enumcheck.h"
 #include "control/errors.h"
 
+CChartGroup* CChartGroup::FromDispatch(IDispatch* dispatch)
+{
+    return OrvOwnObjectOf<CChartGroup, IChartGroup_Dual>(dispatch, IID_IChartGroup_Dual, &CChartGroup::m_xDual);
+}
+
 CChartGroup::~CChartGroup()
 {
     for (CData* data : { m_elevationData, m_contourData }) {

@@ -30,6 +30,8 @@ public:
             member->SetLifetimeOwner(this);
     }
     ~CChartGroup() override;
+    /* The chart group of this module behind a client's IDispatch, or null. */
+    static CChartGroup* FromDispatch(IDispatch* dispatch);
     const IID* GetDispatchIID() const override { return &IID_IChartGroup_Dual; }
     std::wstring GetElementName() override { return L"ChartGroup"; }
 

@@ -23,21 +23,7 @@ CCmdTarget* CData::Create() { return new CData; }
 
 CData* CData::FromDispatch(IDispatch* dispatch)
 {
-    if (!dispatch)
-        return nullptr;
-    IPlexaData_Dual* dual = nullptr;
-    if (FAILED(dispatch->QueryInterface(IID_IPlexaData_Dual, reinterpret_cast<void**>(&dual))) || !dual)
-        return nullptr;
-    /* Only an interface with our own part's table is ours. */
-    static void* const ownTable = [] {
-        CData probe;
-        return *reinterpret_cast<void**>(static_cast<IPlexaData_Dual*>(&probe.m_xDual));
-    }();
-    CData* found = nullptr;
-    if (*reinterpret_cast<void**>(dual) == ownTable)
-        found = static_cast<XPlexaData*>(dual)->This();
-    dual->Release();
-    return found;
+    return OrvOwnObjectOf<CData, IPlexaData_Dual>(dispatch, IID_IPlexaData_Dual, &CData::m_xDual);
 }
 
 /* ---- virtual protocol ---- */

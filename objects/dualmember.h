@@ -37,6 +37,29 @@
     Part m_xDual{this};                                                         \
     COrvSupportErrorInfoPart m_xErrorInfo{this};
 
+/* The object of this module behind a client's IDispatch, found through its
+ * dual interface `iid` when that is the object's own part `part` (checked
+ * by its function table, so a foreign object is never cast); else null.
+ * Called from a member of Object (the part is private). */
+template <class Object, class Dual, class Part>
+Object* OrvOwnObjectOf(IDispatch* dispatch, REFIID iid, Part Object::*part)
+{
+    if (!dispatch)
+        return nullptr;
+    Dual* dual = nullptr;
+    if (FAILED(dispatch->QueryInterface(iid, reinterpret_cast<void**>(&dual))) || !dual)
+        return nullptr;
+    static void* const ownTable = [part] {
+        Object probe;
+        return *reinterpret_cast<void**>(static_cast<Dual*>(&(probe.*part)));
+    }();
+    Object* found = nullptr;
+    if (*reinterpret_cast<void**>(dual) == ownTable)
+        found = static_cast<Part*>(dual)->This();
+    dual->Release();
+    return found;
+}
+
 /* The map of a class with the shared parts: its dual interface, the
  * error information and its dispinterface (IDispatch itself comes from the
  * command target). */

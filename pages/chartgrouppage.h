@@ -1,0 +1,178 @@
+/* CChartGroupPropPage: the page of the control's chart group.  Its tabs
+ * edit the chart type with the contour and elevation switches (General),
+ * the two data objects (Data), the row and column labels (Labels), the
+ * four elevation colours (Elevation), the data path (Internet) and, for
+ * the chart type shown, its own settings.  Every edit is written to its
+ * object at once.  Without a chart group (item 1 of the control's
+ * ChartGroups cannot be had) the page binds nothing and edits nothing. */
+#ifndef ORV_PAGES_CHARTGROUPPAGE_H
+#define ORV_PAGES_CHARTGROUPPAGE_H
+
+#include "pages/orvproppage.h"
+
+class CChartGroup;
+class CContour;
+class CData;
+class CElevation;
+class CLabel;
+class CLabelCollection;
+
+extern "C" const CLSID CLSID_OrvChartGroupPropPage;
+
+const UINT ORV_IDD_CHARTGROUP_PAGE = 149;
+
+/* Tab kinds (the tabs' data). */
+enum OrvChartGroupTab {
+    ORV_CGTAB_GENERAL = 0,
+    ORV_CGTAB_DATA = 1,
+    ORV_CGTAB_LABELS = 2,
+    ORV_CGTAB_ELEVATION = 3,
+    ORV_CGTAB_INTERNET = 4,
+    ORV_CGTAB_SURFACE = 100,
+    ORV_CGTAB_SCATTER = 101,
+    ORV_CGTAB_BAR = 102,
+    ORV_CGTAB_BAR_COLORS = 103
+};
+
+/* Controls of the page. */
+enum {
+    ORV_IDC_CG_CHARTTYPE = 312,
+    ORV_IDC_CG_ZONEMETHOD = 314,
+    ORV_IDC_CG_ISCONTOURED = 316,
+    ORV_IDC_CG_ISZONED = 317,
+    ORV_IDC_CG_HASDROPLINES = 318,
+    ORV_IDC_CG_ISMESHED = 319,
+    ORV_IDC_CG_ISTRANSPARENT = 320,
+    ORV_IDC_CG_ISSHADED = 321,
+    ORV_IDC_CG_ELEV_RGB = 324,
+    ORV_IDC_CG_ELEV_SWATCH = 325,
+    ORV_IDC_CG_ELEV_NAME = 327,
+    ORV_IDC_CG_ELEV_TREE = 328,
+    ORV_IDC_CG_DATA_TREE = 329,
+    ORV_IDC_CG_LOAD = 330,
+    ORV_IDC_CG_SAVE = 331,
+    ORV_IDC_CG_SMOOTH = 332,
+    ORV_IDC_CG_LAYOUT = 334,
+    ORV_IDC_CG_ROWS_LABEL = 335,
+    ORV_IDC_CG_ROWS = 336,
+    ORV_IDC_CG_COLUMNS_LABEL = 337,
+    ORV_IDC_CG_COLUMNS = 338,
+    ORV_IDC_CG_ENTER_DATA = 339,
+    ORV_IDC_CG_LABEL_TREE = 340,
+    ORV_IDC_CG_LABEL_ADD = 341,
+    ORV_IDC_CG_LABEL_REMOVE = 342,
+    ORV_IDC_CG_LABEL_TEXT = 343,
+    ORV_IDC_CG_LABEL_TEXT_LABEL = 344,
+    ORV_IDC_CG_LABEL_COUNT = 345,
+    ORV_IDC_CG_EDIT_DATA = 482,
+    ORV_IDC_CG_EDIT_ROW = 483,
+    ORV_IDC_CG_EDIT_COLUMN = 484,
+    ORV_IDC_CG_DATAPATH = 491,
+    ORV_IDC_CG_TABS = 310
+};
+
+class CChartGroupPropPage : public COrvOlePropertyPage {
+public:
+    CChartGroupPropPage();
+    ~CChartGroupPropPage() override;
+
+    HRESULT GetPageClassID(CLSID* clsid) override;
+    void BindObjects() override;
+    void AttachTabs() override;
+    void BuildTabs() override;
+    void ShowTab(int tab, bool show) override;
+    const OrvPageRoute* GetRoutes() const override;
+
+    /* For tests and the handlers. */
+    CChartGroup* ChartGroup() const { return m_group; }
+    CData* EditedData() const { return m_data; }
+    long CurrentSeries() const { return m_currentSeries; }
+    int ElevationColorIndex() const { return m_elevColor; }
+    COrvTabs& Tabs() { return m_tabControl; }
+    COrvTree& LabelTree() { return m_labelTree; }
+    COrvTree& DataTree() { return m_dataTree; }
+    COrvTree& ElevationTree() { return m_elevTree; }
+    int FixedTabCount() const { return m_fixedTabs; }
+
+    /* ---- commit handlers (routed) ---- */
+    void OnChartType();
+    void OnIsContoured();
+    void OnIsZoned();
+    void OnZoneMethod();
+    void OnIsMeshed();
+    void OnIsShaded();
+    void OnIsTransparent();
+    void OnHasDropLines();
+    void OnLayout();
+    void OnRows();
+    void OnColumns();
+    void OnLoad();
+    void OnSave();
+    void OnSmooth();
+    void OnEnterData();
+    void OnEditData();
+    void OnEditRow();
+    void OnEditColumn();
+    void OnLabelText();
+    void OnLabelAdd();
+    void OnLabelRemove();
+    void OnDataPath();
+    void OnElevColorButton();
+    void OnElevColorSelect();
+    void OnElevColorNameKillFocus();
+    void OnElevColorEditKillFocus();
+
+protected:
+    void DoDataExchange(bool saving) override;
+    void OnObjectsChanged() override;
+    bool OnNotify(NMHDR* header, LRESULT* result) override;
+
+private:
+    /* Shows or hides the controls of a tab kind (enabled by the rules). */
+    void ShowKind(DWORD kind, bool show);
+    void AddChartTypeTabs();
+    void DeleteChartTypeTabs();
+    bool ElementVisible(long element);
+    void FillDataTree();
+    void FillElevationTree();
+    void FillLabelTree();
+    void LoadGeneral();
+    void LoadData();
+    void LoadLabels();
+    void LoadElevation();
+    void LoadScatter();
+    void ReloadCurrentTab();
+    void EnableDataButtons(bool show);
+    bool DataHoldsValues() const;
+    long SpacingCount(bool rows) const;
+    /* The elevation colour chosen in the tree, and its write. */
+    long ElevationColor();
+    void SetElevationColor(long color);
+    void RunTable(int kind);
+    /* Rows or columns typed into 336 or 338. */
+    void ApplyCount(bool rows);
+    /* The labels tree's selection: collection, parent item and label. */
+    CLabel* SelectedLabel(int* item = nullptr);
+    CLabelCollection* SelectedCollection(int* parent = nullptr);
+    void UpdateLabelCount();
+    bool Check(int id) const;
+    void SetCheck(int id, bool on);
+
+    COrvTree m_barTree;
+    COrvTree m_dataTree;
+    COrvTree m_elevTree;
+    COrvTree m_labelTree;
+    COrvTabs m_tabControl;
+    CData* m_data = nullptr;
+    IDispatch* m_chartGroups = nullptr;
+    CChartGroup* m_group = nullptr;
+    CContour* m_contour = nullptr;
+    CElevation* m_elevation = nullptr;
+    CLabelCollection* m_labels = nullptr;
+    int m_labelParent = -1;
+    int m_elevColor = 0;
+    int m_fixedTabs = 0;
+    long m_currentSeries = 1;
+};
+
+#endif
