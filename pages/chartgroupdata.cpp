@@ -19,14 +19,6 @@ namespace {
 const int kLayoutEnum = 6;
 const wchar_t kDataFilter[] = L"Data Files (*.dat)|*.dat|All Files (*.*)|*.*||";
 
-int CaptionOf(UINT id)
-{
-    for (int i = 0; i < ORV_PAGE_CAPTION_COUNT; ++i)
-        if (ORV_PAGE_CAPTION_IDS[i] == id)
-            return i;
-    return 0;
-}
-
 }  // namespace
 
 void CChartGroupPropPage::FillDataTree()
@@ -34,8 +26,8 @@ void CChartGroupPropPage::FillDataTree()
     LockUpdates();
     int current = m_dataTree.GetCurrentItem();
     m_dataTree.DeleteAllItems();
-    m_dataTree.AddItem(Caption(CaptionOf(ORV_IDS_CAP_ELEVATION2)).c_str());
-    m_dataTree.AddItem(Caption(CaptionOf(ORV_IDS_CAP_CONTOUR)).c_str());
+    m_dataTree.AddItem(CaptionOf(ORV_IDS_CAP_ELEVATION2).c_str());
+    m_dataTree.AddItem(CaptionOf(ORV_IDS_CAP_CONTOUR).c_str());
     m_dataTree.SetCurrentItem(current == 1 ? 1 : 0);
     UnlockUpdates();
 }
@@ -104,9 +96,9 @@ void CChartGroupPropPage::LoadData()
         if (point && (m_currentSeries < 1 || m_currentSeries > m_data->GetNumSeries()))
             m_currentSeries = 1;
         SetWindowTextW(GetDlgItem(page, ORV_IDC_CG_ROWS_LABEL),
-                       Caption(CaptionOf(point ? ORV_IDS_CAP_NUMSERIES : ORV_IDS_CAP_ROWCOUNT)).c_str());
+                       CaptionOf(point ? ORV_IDS_CAP_NUMSERIES : ORV_IDS_CAP_ROWCOUNT).c_str());
         SetWindowTextW(GetDlgItem(page, ORV_IDC_CG_COLUMNS_LABEL),
-                       Caption(CaptionOf(point ? ORV_IDS_CAP_CURRENTSERIES : ORV_IDS_CAP_COLUMNCOUNT)).c_str());
+                       CaptionOf(point ? ORV_IDS_CAP_CURRENTSERIES : ORV_IDS_CAP_COLUMNCOUNT).c_str());
         SetEditLong(ORV_IDC_CG_ROWS, point ? m_data->GetNumSeries() : m_data->GetRowCount());
         SetEditLong(ORV_IDC_CG_COLUMNS, point ? m_currentSeries : m_data->GetColumnCount());
         UnlockUpdates();

@@ -5,18 +5,6 @@
 #include "objects/chartgroup.h"
 #include "pages/addchartlabel.h"
 
-namespace {
-
-int CaptionAt(UINT id)
-{
-    for (int i = 0; i < ORV_PAGE_CAPTION_COUNT; ++i)
-        if (ORV_PAGE_CAPTION_IDS[i] == id)
-            return i;
-    return 0;
-}
-
-}  // namespace
-
 void CChartGroupPropPage::FillLabelTree()
 {
     LockUpdates();
@@ -25,7 +13,7 @@ void CChartGroupPropPage::FillLabelTree()
         CLabelCollection* branches[] = {&m_group->RowLabels(), &m_group->ColumnLabels()};
         const UINT captions[] = {ORV_IDS_CAP_ROW_LABELS, ORV_IDS_CAP_COLUMN_LABELS};
         for (int b = 0; b < 2; ++b) {
-            int top = m_labelTree.AddItem(Caption(CaptionAt(captions[b])).c_str());
+            int top = m_labelTree.AddItem(CaptionOf(captions[b]).c_str());
             m_labelTree.SetItemData(top, (DWORD)b);
             for (long p = 0; p < branches[b]->GetCount(); ++p) {
                 CLabel* label = branches[b]->LabelAt(p);

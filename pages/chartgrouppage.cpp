@@ -19,7 +19,7 @@ const int kZoneMethodEnum = 78;
 /* Chart-editor elements of the fixed tabs (also their help contexts). */
 struct FixedTab {
     DWORD kind;
-    int caption;  /* index into the page captions */
+    UINT caption;  /* the caption's string id */
     long element;
 };
 
@@ -39,7 +39,7 @@ int Count(const int (&)[N])
     return (int)N;
 }
 
-/* Caption indexes (load order of the page captions). */
+/* The index of a caption in the page captions' load order. */
 int CaptionIndex(UINT id)
 {
     for (int i = 0; i < ORV_PAGE_CAPTION_COUNT; ++i)
@@ -81,6 +81,8 @@ CChartGroupPropPage::~CChartGroupPropPage()
     if (m_chartGroups)
         m_chartGroups->Release();
 }
+
+const std::wstring& CChartGroupPropPage::CaptionOf(UINT id) const { return Caption(CaptionIndex(id)); }
 
 HRESULT CChartGroupPropPage::GetPageClassID(CLSID* clsid)
 {
@@ -142,7 +144,7 @@ void CChartGroupPropPage::BindObjects()
     std::wstring text;
     int item = m_dataTree.GetCurrentItem();
     if (item >= 0 && m_dataTree.GetItemText(item, &text))
-        m_data = text == Caption(CaptionIndex(ORV_IDS_CAP_CONTOUR)) ? m_group->ContourData()
+        m_data = text == CaptionOf(ORV_IDS_CAP_CONTOUR) ? m_group->ContourData()
                                                                     : m_group->ElevationData();
     else
         m_data = m_group->ElevationData();
@@ -176,11 +178,11 @@ bool CChartGroupPropPage::ElementVisible(long element)
 void CChartGroupPropPage::BuildTabs()
 {
     static const FixedTab fixed[] = {
-        {ORV_CGTAB_GENERAL, CaptionIndex(ORV_IDS_CAP_GENERAL), 81},
-        {ORV_CGTAB_DATA, CaptionIndex(ORV_IDS_CAP_DATA1), 82},
-        {ORV_CGTAB_LABELS, CaptionIndex(ORV_IDS_CAP_LABELS), 83},
-        {ORV_CGTAB_ELEVATION, CaptionIndex(ORV_IDS_CAP_ELEVATION1), 84},
-        {ORV_CGTAB_INTERNET, CaptionIndex(ORV_IDS_CAP_INTERNET), 85},
+        {ORV_CGTAB_GENERAL, ORV_IDS_CAP_GENERAL, 81},
+        {ORV_CGTAB_DATA, ORV_IDS_CAP_DATA1, 82},
+        {ORV_CGTAB_LABELS, ORV_IDS_CAP_LABELS, 83},
+        {ORV_CGTAB_ELEVATION, ORV_IDS_CAP_ELEVATION1, 84},
+        {ORV_CGTAB_INTERNET, ORV_IDS_CAP_INTERNET, 85},
     };
     m_tabControl.DeleteAllTabs();
     for (const FixedTab& t : fixed) {
@@ -188,7 +190,7 @@ void CChartGroupPropPage::BuildTabs()
             ShowKind(t.kind, false);
             continue;
         }
-        int i = m_tabControl.InsertTab(m_tabControl.GetTabCount(), Caption(t.caption).c_str());
+        int i = m_tabControl.InsertTab(m_tabControl.GetTabCount(), CaptionOf(t.caption).c_str());
         m_tabControl.SetTabData(i, t.kind);
     }
     m_fixedTabs = m_tabControl.GetTabCount();
@@ -218,7 +220,7 @@ void CChartGroupPropPage::AddChartTypeTabs()
             ShowKind(t.kind, false);
             continue;
         }
-        int i = m_tabControl.InsertTab(m_tabControl.GetTabCount(), Caption(CaptionIndex(t.caption)).c_str());
+        int i = m_tabControl.InsertTab(m_tabControl.GetTabCount(), CaptionOf(t.caption).c_str());
         m_tabControl.SetTabData(i, t.kind);
     }
 }
@@ -444,7 +446,7 @@ void CChartGroupPropPage::FillElevationTree()
     LockUpdates();
     m_elevTree.DeleteAllItems();
     for (UINT name : names)
-        m_elevTree.AddItem(Caption(CaptionIndex(name)).c_str());
+        m_elevTree.AddItem(CaptionOf(name).c_str());
     m_elevTree.SetCurrentItem(m_elevColor);
     UnlockUpdates();
 }

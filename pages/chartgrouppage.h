@@ -128,6 +128,8 @@ protected:
     bool OnNotify(NMHDR* header, LRESULT* result) override;
 
 private:
+    /* A page caption by its string id. */
+    const std::wstring& CaptionOf(UINT id) const;
     /* Shows or hides the controls of a tab kind (enabled by the rules). */
     void ShowKind(DWORD kind, bool show);
     void AddChartTypeTabs();
