@@ -10,6 +10,7 @@
 #include "datafile.h"
 #include "memory_bag.h"
 #include "objects/chartgroups.h"
+#include "recording_sink.h"
 #include "saved_state.h"
 #include "site.h"
 #include "urlserver.h"
@@ -246,4 +247,23 @@ TEST_F(ChartGroupState, DataPathIsDownloadedOnlyInRunModeAfterTheStoredValues)
         ole->SetClientSite(nullptr);
         ole->Release();
     }
+}
+
+TEST_F(ChartGroupState, TheNamedFormOfAControlCarriesAChangedGroupOnly)
+{
+    IPersistNamedValues* named = nullptr;
+    ASSERT_EQ(ctrl->ExternalQueryInterface(IID_IPersistNamedValues, reinterpret_cast<void**>(&named)), S_OK);
+    RecordingSink sink;
+    RecordingElement* root = sink.NewElement(L"Plexa");
+    ASSERT_EQ(named->SaveToSink(&sink, root), S_OK);
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{ "put IsBatched=True", "put IsBatched=False" }));
+
+    GroupOf(ctrl).SetChartType(1);
+    sink.lines.clear();
+    ASSERT_EQ(named->SaveToSink(&sink, root), S_OK);
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{ "put IsBatched=True", "get ChartGroups -> ChartGroupCollection",
+                                                     "begin", "get Item(1) -> ChartGroup", "begin",
+                                                     "put ChartType=tq3dTypeBar", "end", "end",
+                                                     "put IsBatched=False" }));
+    named->Release();
 }
