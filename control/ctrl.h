@@ -227,6 +227,7 @@ public:
     const OrvSafetyFlags& Safety() const { return m_safety; }
     /* Marked safe for scripting or for data: no member writes a file. */
     bool WritesNoFiles() const override { return m_safety.Any(); }
+    bool IsSavingAside() const override { return m_savingAside; }
     const RECT& MetafileBounds() const { return m_metafileBounds; }
     POINT FramePosition() const { return m_framePos; }
     short HtmlHostState() const { return m_htmlHost; }
@@ -279,6 +280,7 @@ private:
     std::wstring m_dataPath;
     BOOL m_urlBusy;
     short m_htmlHost;
+    bool m_savingAside = false;
 
 public:
     /* The six interface parts (ctrl_parts.h). */

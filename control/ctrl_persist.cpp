@@ -145,6 +145,12 @@ void COrv3dCtrl::LoadKeepingState(Body&& body)
 {
     CMemFile before(1024);
     {
+        /* The copy writes no data file: the load may read that file. */
+        struct Aside {
+            bool& flag;
+            explicit Aside(bool& f) : flag(f) { flag = true; }
+            ~Aside() { flag = false; }
+        } aside(m_savingAside);
         CArchive ar(&before, CArchive::store, kArchiveBuffer);
         CArchivePropExchange px(ar);
         ExchangeChartProperties(&px);

@@ -48,6 +48,10 @@ public:
     virtual BOOL CheckEnumValue(int kind, long value, BOOL raise);
     /* Marked safe: no member writes a file or reads a path a script gives. */
     virtual bool WritesNoFiles() const { return false; }
+    /* TRUE while the control saves its state aside before a load: values
+     * kept in files of their own go into that copy, and no file is
+     * written. */
+    virtual bool IsSavingAside() const { return false; }
 
     /* The objects bound to this control (kept by COrvCmdTarget::Init). */
     void AttachObject(COrvCmdTarget* object);

@@ -33,8 +33,12 @@ void CData::PropExchange(CPropExchange* px)
 void CData::SaveState(CPropExchange* px)
 {
     /* Values kept outside the state go to their file; when that cannot be
-     * written (or the object may write no file) they stay in the state. */
+     * written (or the object may write no file) they stay in the state.
+     * The copy a control keeps while it loads writes no file (the load may
+     * read it) and holds the values itself. */
     BOOL inState = m_saved;
+    if (!inState && m_control && m_control->IsSavingAside())
+        inState = TRUE;
     if (!inState)
         inState = m_fileName.empty() || !Save(m_fileName) ? TRUE : FALSE;
     PX_Bool(px, L"IsSaved", inState, TRUE);

@@ -267,3 +267,24 @@ TEST_F(ChartGroupState, TheNamedFormOfAControlCarriesAChangedGroupOnly)
                                                      "put IsBatched=False" }));
     named->Release();
 }
+
+TEST_F(ChartGroupState, ALoadReadsTheDataFileAsTheStateLeftIt)
+{
+    CData* d = GroupOf(ctrl).ElevationData();
+    Regular(d);
+    DeleteFileA("state-external.dat");
+    d->SetIsSaved(FALSE);
+    d->SetFileName(L"state-external.dat");
+    const std::vector<BYTE> stream = StreamOf(ctrl);
+    ASSERT_NE(GetFileAttributesA("state-external.dat"), INVALID_FILE_ATTRIBUTES);
+    const Fields saved = FieldsOf(d);
+    /* Changed after the save, in the chart only: the load takes the file's
+     * values, and the copy the control keeps meanwhile writes no file. */
+    d->SetDataValue(1, 1, -7.0);
+    ASSERT_TRUE(LoadStream(ctrl, stream));
+    EXPECT_EQ(FieldsOf(GroupOf(ctrl).ElevationData()), saved);
+    EXPECT_FALSE(GroupOf(ctrl).ElevationData()->GetIsSaved());
+    COrv3dCtrl* other = NewControl();
+    ASSERT_TRUE(LoadStream(other, stream));
+    EXPECT_EQ(FieldsOf(GroupOf(other).ElevationData()), saved);
+}
