@@ -77,6 +77,25 @@ Object* OrvOwnObjectOf(IDispatch* dispatch, REFIID iid, Part Object::*part)
     STDMETHODIMP get_##Name(Type* value) override;                              \
     STDMETHODIMP put_##Name(Type value) override;
 
+/* get_Font / putref_Font over an embedded font object `Member` (a
+ * COrvFont): the font's dispatch interface, and a new font (null: the
+ * default font). */
+#define ORV_DUAL_DECLARE_FONT()                                                 \
+    STDMETHODIMP get_Font(IFontDisp** value) override;                          \
+    STDMETHODIMP putref_Font(IFontDisp* value) override;
+#define ORV_DUAL_FONT_PROPERTY(Part, Iid, Member)                                                 \
+    STDMETHODIMP Part::get_Font(IFontDisp** value)                                                \
+    {                                                                                             \
+        if (!value)                                                                               \
+            return E_POINTER;                                                                     \
+        *value = nullptr;                                                                         \
+        return OrvDualGuard(m_owner, Iid, [&] { *value = This()->Member().GetFont(); });         \
+    }                                                                                             \
+    STDMETHODIMP Part::putref_Font(IFontDisp* value)                                              \
+    {                                                                                             \
+        return OrvDualGuard(m_owner, Iid, [&] { This()->Member().SetFont(value); });             \
+    }
+
 /* get_Parent: the parent's IDispatch with a reference added; Nothing when
  * the object has no parent. */
 #define ORV_DUAL_PARENT_GET(Part, Iid)                                                            \

@@ -24,6 +24,12 @@ const OrvResourceTable kTable = { kIds, 2, 6, 0 };
 
 }  // namespace
 
+void CInterior::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
+{
+    COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);
+    m_image.Init(control, control ? this : nullptr, chart, ownerKind, -1);
+}
+
 int CInterior::MapOwnerKind(int ownerKind) { return OrvMapKey(kOwnerKinds, 6, ownerKind); }
 
 WORD CInterior::LookupResourceId(int property, int row, int column)
@@ -81,10 +87,13 @@ void CInterior::PropExchange(CPropExchange* px)
         if (px->IsLoading())
             SetForegroundColor(fore);
     }
+    m_image.PropExchange(px);
 }
 
 BOOL CInterior::IsDefault()
 {
+    if (HasImage() && !m_image.IsDefault())
+        return FALSE;
     if (HasForeground() && GetForegroundColor() != DefaultForeground())
         return FALSE;
     return GetBackgroundColor() == DefaultBackground();
@@ -95,6 +104,8 @@ void CInterior::WriteNamedProperties(COrvWriterContext& tree)
     if (HasForeground())
         WriteNamedLong(tree, L"ForegroundColor", GetForegroundColor(), DefaultForeground());
     WriteNamedLong(tree, L"BackgroundColor", GetBackgroundColor(), DefaultBackground());
+    if (HasImage())
+        SaveChildToBag(tree, L"Image", &m_image);
 }
 
 ORV_OBJECT_INTERFACE_MAP(CInterior, IID_IInterior_Dual, DIID_IInterior)
@@ -104,3 +115,4 @@ ORV_DUAL_COLOR_PROPERTY(CInterior::XInterior, IID_IInterior_Dual, BackgroundColo
                         SetBackgroundColor)
 ORV_DUAL_COLOR_PROPERTY(CInterior::XInterior, IID_IInterior_Dual, ForegroundColor, GetForegroundColor,
                         SetForegroundColor)
+ORV_DUAL_OBJECT_GET(CInterior::XInterior, IID_IInterior_Dual, Image, IImage_Dual, IID_IImage_Dual, GetImage)

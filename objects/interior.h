@@ -1,13 +1,15 @@
 /* CInterior: the background and foreground colours of a rectangular part
- * of the chart, embedded by value in its owner and bound with the owner's
- * kind.  Both colours live in the engine resources of that owner (the plot
- * cube has a background only); a colour the owner does not have raises
- * tqErrorNoSuchProperty (5).  Its destructor touches neither the chart nor
- * a text item (the control destroys the chart first). */
+ * of the chart, and its background picture (Image), embedded by value in
+ * its owner and bound with the owner's kind, which the picture shares.
+ * Both colours live in the engine resources of that owner (the plot cube
+ * has a background only and no picture); a colour the owner does not have
+ * raises tqErrorNoSuchProperty (5).  Its destructor touches neither the
+ * chart nor a text item (the control destroys the chart first). */
 #ifndef ORV_OBJECTS_INTERIOR_H
 #define ORV_OBJECTS_INTERIOR_H
 
 #include "objects/dualmember.h"
+#include "objects/image.h"
 
 /* What a chart label offers its interior (owner kind 7): the label keeps
  * the colours (already translated) and pushes them into its text item. */
@@ -25,9 +27,13 @@ protected:
 class CInterior : public COrvCmdTarget {
     ORV_DECLARE_INTERFACE_MAP()
 public:
-    CInterior() = default;
+    CInterior() { m_image.SetLifetimeOwner(this); }
     const IID* GetDispatchIID() const override { return &IID_IInterior_Dual; }
     std::wstring GetElementName() override { return L"Interior"; }
+    void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
+
+    CImage& Image() { return m_image; }
+    IDispatch* GetImage() { return m_image.GetIDispatch(true); }
 
     long GetBackgroundColor();
     /* Translated first (a system colour becomes its RGB value now, -1
@@ -47,6 +53,7 @@ public:
         ORV_DUAL_DECLARE_PARENT()
         ORV_DUAL_DECLARE_PROPERTY(BackgroundColor, OLE_COLOR)
         ORV_DUAL_DECLARE_PROPERTY(ForegroundColor, OLE_COLOR)
+        ORV_DUAL_DECLARE_GET(Image, IImage_Dual*)
     };
 
 private:
@@ -59,6 +66,9 @@ private:
     bool HasForeground() const { return m_ownerKind != ORV_OWNER_PLOT_CUBE; }
     /* The owning chart label (owner kind 7), or null. */
     COrvInteriorOwner* Label();
+    bool HasImage() const { return m_ownerKind != ORV_OWNER_PLOT_CUBE; }
+
+    CImage m_image;
 
     ORV_OBJECT_PARTS(XInterior)
 };

@@ -23,6 +23,7 @@ CTitle::CTitle()
     m_border.SetLifetimeOwner(this);
     m_interior.SetLifetimeOwner(this);
     m_location.SetLifetimeOwner(this);
+    m_font.SetLifetimeOwner(this);
 }
 
 void CTitle::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind)
@@ -33,6 +34,7 @@ void CTitle::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGrap
     m_border.Init(control, self, chart, ownerKind, -1);
     m_interior.InitChildren(control, self, chart, ownerKind);
     m_location.InitChildren(control, self, chart, ownerKind);
+    m_font.Init(control, self, chart, ownerKind, -1);
 }
 
 int CTitle::MapOwnerKind(int ownerKind) { return OrvMapKey(kOwnerKinds, 2, ownerKind); }
@@ -57,7 +59,11 @@ void CTitle::SetAdjust(long adjust)
 
 BOOL CTitle::GetIsShowing() { return m_text.IsAttached(); }
 
-void CTitle::SetIsShowing(BOOL showing) { m_text.SetAttached(showing ? 1 : 0); }
+void CTitle::SetIsShowing(BOOL showing)
+{
+    m_text.SetAttached(showing ? 1 : 0);
+    m_interior.Image().SetOwnerShowing(showing ? TRUE : FALSE);
+}
 
 void CTitle::PropExchange(CPropExchange* px)
 {
@@ -67,6 +73,7 @@ void CTitle::PropExchange(CPropExchange* px)
     m_interior.PropExchange(px);
     m_location.PropExchange(px);
     m_text.PropExchange(px);
+    m_font.PropExchange(px);
     BOOL showing = px->IsLoading() ? TRUE : GetIsShowing();
     PX_Bool(px, L"IsShowing", showing, TRUE);
     if (px->IsLoading())
@@ -80,7 +87,7 @@ void CTitle::PropExchange(CPropExchange* px)
 BOOL CTitle::IsDefault()
 {
     return GetAdjust() == kDefaultAdjust && GetIsShowing() && m_text.IsDefault() && m_location.IsDefault() &&
-           m_border.IsDefault() && m_interior.IsDefault();
+           m_border.IsDefault() && m_interior.IsDefault() && m_font.IsDefault();
 }
 
 void CTitle::WriteNamedProperties(COrvWriterContext& tree)
@@ -88,6 +95,7 @@ void CTitle::WriteNamedProperties(COrvWriterContext& tree)
     WriteEnumAdjust(tree, L"Adjust", GetAdjust(), kDefaultAdjust);
     WriteNamedBool(tree, L"IsShowing", GetIsShowing(), TRUE);
     SaveChildToBag(tree, L"Border", &m_border);
+    SaveChildToBag(tree, L"Font", &m_font);
     SaveChildToBag(tree, L"Interior", &m_interior);
     SaveChildToBag(tree, L"Text", &m_text);
     SaveChildToBag(tree, L"Location", &m_location);
@@ -101,5 +109,6 @@ ORV_DUAL_PARENT_GET(CTitle::XTitle, IID_ITitle_Dual)
 ORV_DUAL_OBJECT_GET(CTitle::XTitle, IID_ITitle_Dual, Border, IBorder_Dual, IID_IBorder_Dual, GetBorder)
 ORV_DUAL_OBJECT_GET(CTitle::XTitle, IID_ITitle_Dual, Interior, IInterior_Dual, IID_IInterior_Dual, GetInterior)
 ORV_DUAL_OBJECT_GET(CTitle::XTitle, IID_ITitle_Dual, Location, ILocation_Dual, IID_ILocation_Dual, GetLocation)
+ORV_DUAL_FONT_PROPERTY(CTitle::XTitle, IID_ITitle_Dual, Font)
 ORV_DUAL_OBJECT_GET(CTitle::XTitle, IID_ITitle_Dual, Text, ILabel_Dual, IID_ILabel_Dual, GetText)
 ORV_DUAL_BOOL_PROPERTY(CTitle::XTitle, IID_ITitle_Dual, _IsShowing, GetIsShowing, SetIsShowing)

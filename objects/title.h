@@ -1,6 +1,7 @@
 /* CTitle: the header or the footer title, embedded by value in the
  * control and bound with its owner kind (header or footer), which every
- * member shares: its text lines, border, interior and location.  Its own
+ * member shares: its text lines, border, interior (with its picture),
+ * location and font.  Its own
  * values are the alignment of the lines (an engine resource) and whether
  * it shows: a hidden title keeps its lines in its text label and leaves
  * the engine without lines, so the chart draws nothing for it.  Its
@@ -9,6 +10,7 @@
 #ifndef ORV_OBJECTS_TITLE_H
 #define ORV_OBJECTS_TITLE_H
 
+#include "control/orvfont.h"
 #include "objects/border.h"
 #include "objects/dualmember.h"
 #include "objects/interior.h"
@@ -28,7 +30,8 @@ public:
     void SetAdjust(long adjust);
     BOOL GetIsShowing();
     /* Hiding keeps the lines in the text label and empties the engine's;
-     * showing writes them back.  The same state again writes nothing. */
+     * showing writes them back.  A hidden title's picture claims no
+     * minimum size.  The same state again writes nothing. */
     void SetIsShowing(BOOL showing);
 
     void PropExchange(CPropExchange* px) override;
@@ -41,6 +44,7 @@ public:
     CBorder& Border() { return m_border; }
     CInterior& Interior() { return m_interior; }
     CLocation& Location() { return m_location; }
+    COrvFont& Font() { return m_font; }
     IDispatch* GetText() { return m_text.GetIDispatch(true); }
     IDispatch* GetBorder() { return m_border.GetIDispatch(true); }
     IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
@@ -54,6 +58,7 @@ public:
         ORV_DUAL_DECLARE_GET(Border, IBorder_Dual*)
         ORV_DUAL_DECLARE_GET(Interior, IInterior_Dual*)
         ORV_DUAL_DECLARE_GET(Location, ILocation_Dual*)
+        ORV_DUAL_DECLARE_FONT()
         ORV_DUAL_DECLARE_GET(Text, ILabel_Dual*)
         ORV_DUAL_DECLARE_PROPERTY(_IsShowing, VARIANT_BOOL)
     };
@@ -64,6 +69,7 @@ private:
     CBorder m_border;
     CInterior m_interior;
     CLocation m_location;
+    COrvFont m_font;
 
     ORV_OBJECT_PARTS(XTitle)
 };

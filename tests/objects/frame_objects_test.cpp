@@ -24,7 +24,11 @@ template <class T>
 struct Bound {
     explicit Bound(int kind, int index = -1)
     {
-        object.Init(&control, &control, control.chart, kind, index);
+        /* Bound as its owner binds it: with its children, when it has any. */
+        if (index == -1)
+            object.InitChildren(&control, &control, control.chart, kind);
+        else
+            object.Init(&control, &control, control.chart, kind, index);
     }
     ~Bound() { object.Detach(); }
     FakeControl control;
