@@ -71,12 +71,14 @@ void LoadFrom(MemoryBag& bag, CImage& image)
     image.PropExchange(&px);
 }
 
-VARIANT Bytes(size_t n)
+/* A block of n zero bytes under `name`. */
+void PutBytes(MemoryBag& bag, const wchar_t* name, size_t n)
 {
     VARIANT v;
     V_VT(&v) = VT_ARRAY | VT_UI1;
     V_ARRAY(&v) = SafeArrayCreateVector(VT_UI1, 0, (ULONG)n);
-    return v;
+    bag.Put(name, v);
+    VariantClear(&v);
 }
 
 VARIANT Long(long n)
@@ -283,24 +285,16 @@ struct HostileCase {
 
 const HostileCase kHostile[] = {
     { "an information block shorter than its size",
-      [](MemoryBag& bag) {
-          VARIANT v = Bytes(20);
-          bag.Put(L"DibInfo", v);
-          VariantClear(&v);
-      } },
+      [](MemoryBag& bag) { PutBytes(bag, L"DibInfo", 20); } },
     { "a palette count of 0x40000001",
       [](MemoryBag& bag) {
           bag.Put(L"lPalEntries", Long(0x40000001));
-          VARIANT v = Bytes(16);
-          bag.Put(L"PaletteEntries", v);
-          VariantClear(&v);
+          PutBytes(bag, L"PaletteEntries", 16);
       } },
     { "an image block shorter than stride x height",
       [](MemoryBag& bag) {
           bag.Put(L"lImageSize", Long(16));
-          VARIANT v = Bytes(16);
-          bag.Put(L"ImageData", v);
-          VariantClear(&v);
+          PutBytes(bag, L"ImageData", 16);
       } },
     { "256 colours announced in a 40-byte block",
       [](MemoryBag& bag) {

@@ -74,9 +74,12 @@ TEST_F(ViewPersistence, StreamRoundTrip)
     }
     /* The plot cube first (four projection flags, two scales, its
      * interior's background), the frame members (border: type and width;
-     * interior: two colours; location: four value and flag pairs), then the
-     * viewport (flag, scale, shifts), then the view's four doubles. */
-    EXPECT_EQ(file.GetLength(), 4u + 2 * 8 + 4 + (2 + 4) + 2 * 4 + 4 * (4 + 1) + 1 + 3 * 8 + 4 * 8);
+     * interior: two colours and its picture's embedded flag, layout, empty
+     * name, minimum size and transparency; location: four value and flag
+     * pairs), then the viewport (flag, scale, shifts), then the view's four
+     * doubles. */
+    EXPECT_EQ(file.GetLength(),
+              4u + 2 * 8 + 4 + (2 + 4) + 2 * 4 + (1 + 2 + 1 + 1 + 1) + 4 * (4 + 1) + 1 + 3 * 8 + 4 * 8);
     file.SeekToBegin();
     FakeControl other;
     CChartArea loaded;
