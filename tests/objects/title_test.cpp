@@ -131,3 +131,28 @@ TEST(Title, AHiddenTwoLineHeaderStaysHiddenWithItsTextThroughABag)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Title, ItsFontGoesToItsOwnersResourceAndCountsForTheDefaults)
+{
+    BoundTitle header(ORV_OWNER_HEADER);
+    ASSERT_NE(header.title.Font().HeldFont(), nullptr);
+    EXPECT_TRUE(header.title.Font().IsDefault());
+    intptr_t footer = EngineWord(header.control.chart, FOOTER_FONT);
+    LOGFONTA bold = {};
+    bold.lfHeight = -16;
+    bold.lfWeight = FW_BOLD;
+    lstrcpyA(bold.lfFaceName, "Arial");
+    header.title.Font().SetFromLogFont(bold);
+    EXPECT_EQ(EngineWord(header.control.chart, FOOTER_FONT), footer);
+    LOGFONTA got = {};
+    ASSERT_EQ(GetObjectA(header.title.Font().GetEngineFont(), sizeof got, &got), (int)sizeof got);
+    EXPECT_EQ(got.lfWeight, FW_BOLD);
+    EXPECT_FALSE(header.title.IsDefault());
+    std::vector<std::string> lines = header.NamedForm();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "get Font -> OrvFont");
+}
+
+}  // namespace

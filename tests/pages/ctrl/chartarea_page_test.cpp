@@ -143,15 +143,16 @@ TEST_F(ChartAreaPage, BorderTypeAndWidth)
     EXPECT_EQ(7, Area().Border().GetWidth());
 }
 
-TEST_F(ChartAreaPage, ImageTabWithoutAnImageObjectShowsItsControlsDisabled)
+TEST_F(ChartAreaPage, ImageTabEditsThePictureButNotAMinimumSize)
 {
     OpenPage();
     ChooseTab(206, kImageTab);
     SavePicture("chartarea_page_image.png");
     EXPECT_TRUE(Visible(490));
     EXPECT_TRUE(Visible(495));
+    /* A minimum size is a title's: the chart area's box has none. */
     EXPECT_FALSE(Enabled(495));
-    EXPECT_FALSE(Enabled(490));
+    EXPECT_TRUE(Enabled(490));
 }
 
 TEST_F(ChartAreaPage, ApplyAfterOneCommitTellsAllChangedOnceAndWritesNothing)
