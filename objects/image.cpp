@@ -48,15 +48,22 @@ WORD CImage::LookupResourceId(int property, int row, int column)
 
 WORD CImage::Resource(int property) { return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE); }
 
-COrvImageLabel& CImage::Label()
+COrvImageLabel* CImage::FindLabel()
 {
     /* The image lives in the label's interior. */
     auto* interior = dynamic_cast<COrvCmdTarget*>(m_parent);
-    auto* label = interior ? dynamic_cast<COrvImageLabel*>(interior->GetParentTarget()) : nullptr;
+    return interior ? dynamic_cast<COrvImageLabel*>(interior->GetParentTarget()) : nullptr;
+}
+
+COrvImageLabel& CImage::Label()
+{
+    COrvImageLabel* label = FindLabel();
     if (!label)
         ThrowError(tqErrorNoSuchProperty);
     return *label;
 }
+
+bool CImage::IsInert() { return IsLabel() && !FindLabel(); }
 
 WORD CImage::ImageId() { return IsLabel() ? (WORD)TEXT_IMAGE : Resource(kFileName); }
 
@@ -168,7 +175,7 @@ void CImage::SetOwnerShowing(BOOL showing)
 
 void CImage::PropExchange(CPropExchange* px)
 {
-    if (m_ownerKind == ORV_OWNER_PLOT_CUBE)
+    if (m_ownerKind == ORV_OWNER_PLOT_CUBE || IsInert())
         return;
     if (px->IsLoading()) {
         LoadImageValues(px);
@@ -233,6 +240,8 @@ void CImage::LoadImageValues(CPropExchange* px)
 
 BOOL CImage::IsDefault()
 {
+    if (IsInert())
+        return !m_isEmbedded && !m_hasMinimumSize;
     if ((IsTitle() || IsLabel()) && m_hasMinimumSize)
         return FALSE;
     return !m_isEmbedded && !GetIsTransparent() && GetLayout() == kDefaultLayout && GetFileName().empty();
@@ -240,6 +249,8 @@ BOOL CImage::IsDefault()
 
 void CImage::WriteNamedProperties(COrvWriterContext& tree)
 {
+    if (IsInert())
+        return;
     if (IsLabel() || IsTitle())
         WriteNamedBool(tree, L"HasMinimumSize", m_hasMinimumSize, FALSE);
     WriteEnumImageLayout(tree, L"Layout", GetLayout(), kDefaultLayout);

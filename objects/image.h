@@ -13,7 +13,8 @@
  * with a state still load.
  *
  * A chart label (owner kind 7) keeps its picture in the label: the image
- * then reaches it through COrvImageLabel, which the label implements.  Its
+ * then reaches it through COrvImageLabel, which the label implements (a
+ * label that does not has an image without properties).  Its
  * destructor touches neither the chart nor a text item (the control
  * destroys the chart first). */
 #ifndef ORV_OBJECTS_IMAGE_H
@@ -87,8 +88,13 @@ public:
 private:
     bool IsLabel() const { return m_ownerKind == ORV_OWNER_LABEL; }
     bool IsTitle() const { return m_ownerKind == ORV_OWNER_HEADER || m_ownerKind == ORV_OWNER_FOOTER; }
-    /* The owning chart label; tqErrorNoSuchProperty (5) when there is none. */
+    /* The owning chart label: null, or raising tqErrorNoSuchProperty (5),
+     * when there is none. */
+    COrvImageLabel* FindLabel();
     COrvImageLabel& Label();
+    /* A chart label's image whose label offers no picture: it has nothing
+     * to save, compare or name. */
+    bool IsInert();
     WORD Resource(int property);
     /* The image resource id and text item the driver's image services take. */
     WORD ImageId();

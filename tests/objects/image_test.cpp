@@ -179,6 +179,17 @@ TEST(Image, NamedFormListsWhatDiffersWithoutThePixels)
                                          "put IsEmbedded=True", "put FileName=\"a.bmp\"", "end", "end" }));
 }
 
+TEST(Image, ALabelsImageWithoutALabelOfferingAPictureHasNothingToSave)
+{
+    BoundInterior b(ORV_OWNER_LABEL);
+    EXPECT_TRUE(b.image().IsDefault());
+    EXPECT_EQ(RaisedBy([&] { b.image().GetFileName(); }).status, kNoSuchProperty);
+    EXPECT_EQ(RaisedBy([&] { b.image().SetLayout(8); }).status, kInvalidEnum);
+    MemoryBag bag;
+    EXPECT_FALSE(RaisedBy([&] { SaveTo(bag, b.image()); }).raised);
+    EXPECT_TRUE(bag.entries.empty());
+}
+
 /* ---- safe for scripting ---- */
 
 TEST(Image, AControlMarkedSafeLetsNoScriptNameAFile)
