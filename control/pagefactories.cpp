@@ -4,8 +4,12 @@
 #include "control/register.h"
 #include "pages/chartareapage.h"
 #include "pages/chartgrouppage.h"
+#include "pages/chartstylepage.h"
 #include "pages/generalpage.h"
+#include "pages/levelspage.h"
 #include "pages/plotcubepage.h"
+#include "pages/stylespage.h"
+#include "pages/titlepage.h"
 #include "pages/view3dpage.h"
 
 namespace {
@@ -20,5 +24,13 @@ COrvPropPageFactory g_plotCubePage(CLSID_OrvPlotCubePropPage, &OrvNewPropertyPag
                                    L"JqPlexa8.PlotCubePropPage");
 COrvPropPageFactory g_view3dPage(CLSID_OrvView3DPropPage, &OrvNewPropertyPage<CView3DPropPage>,
                                  L"JqPlexa8.View3DPropPage");
+/* The tree pages under their registered names. */
+COrvPropPageFactory g_titlePage(CLSID_OrvTitlePropPage, &OrvNewPropertyPage<CTitlePropPage>, L"Title  Property Page");
+COrvPropPageFactory g_levelsPage(CLSID_OrvContourLevelsPropPage, &OrvNewPropertyPage<CContourLevelsPropPage>,
+                                 L"Contour Levels Property Page");
+COrvPropPageFactory g_stylesPage(CLSID_OrvContourStylePropPage, &OrvNewPropertyPage<CContourStylePropPage>,
+                                 L"Contour Styles Property Page");
+COrvPropPageFactory g_chartStylePage(CLSID_OrvChartStylePropPage, &OrvNewPropertyPage<CChartStylePropPage>,
+                                     L"ChartStyles Property Page");
 
 }  // namespace

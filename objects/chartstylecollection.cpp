@@ -130,6 +130,8 @@ IDispatch* CChartStyleCollection::Add(const VARIANT* before)
         Renumber();
         ThrowError(tqErrorOutOfRange);
     }
+    /* Pages that show the styles pick the change up. */
+    IncUpdateCount();
     return style->GetIDispatch(true);
 }
 
@@ -143,6 +145,7 @@ BOOL CChartStyleCollection::Remove(const VARIANT* key)
         return FALSE;
     DropItem(position);
     Renumber();
+    IncUpdateCount();
     return TRUE;
 }
 

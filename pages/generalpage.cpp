@@ -285,21 +285,18 @@ void COrv3dPropPage::OnRotationSelect()
 void COrv3dPropPage::OnLoad()
 {
     COrv3dCtrl* ctrl = Ctrl();
-    OrvFileChoice choice;
-    if (!ctrl || !OrvRunFileDialog(GetParent(GetSafeHwnd()), false, kChartPattern, kChartFilter, &choice))
+    if (!ctrl)
         return;
-    BOOL loaded = FALSE;
+    COrvFileDialog dialog(false, kChartPattern, kChartFilter);
+    if (DoModalDialog(&dialog) != IDOK)
+        return;
+    BOOL loaded;
     {
-        HCURSOR old = SetCursor(LoadCursorW(nullptr, (LPCWSTR)IDC_WAIT));
-        try {
-            loaded = ctrl->Load(choice.path);
-        } catch (...) {
-            SetCursor(old);
-            throw;  /* shown by the commit guard */
-        }
-        SetCursor(old);
+        COrvWaitCursor wait;
+        loaded = ctrl->Load(dialog.Choice().path);
     }
     if (!loaded) {
+        /* The control kept what it had: nothing changed, nothing to reload. */
         ShowMessageId(ORV_IDS_FILE_ACCESS_ERROR, MB_OK | MB_ICONEXCLAMATION, (UINT)-1);
         return;
     }
@@ -310,19 +307,16 @@ void COrv3dPropPage::OnLoad()
 void COrv3dPropPage::OnSave()
 {
     COrv3dCtrl* ctrl = Ctrl();
-    OrvFileChoice choice;
-    if (!ctrl || !OrvRunFileDialog(GetParent(GetSafeHwnd()), true, kChartPattern, kChartFilter, &choice))
+    if (!ctrl)
         return;
-    std::wstring path = OrvWithDefaultExtension(choice.path, kChartExtension);
-    HCURSOR old = SetCursor(LoadCursorW(nullptr, (LPCWSTR)IDC_WAIT));
-    BOOL saved = FALSE;
-    try {
-        saved = ctrl->Save(path);
-    } catch (...) {
-        SetCursor(old);
-        throw;
+    COrvFileDialog dialog(true, kChartPattern, kChartFilter);
+    if (DoModalDialog(&dialog) != IDOK)
+        return;
+    BOOL saved;
+    {
+        COrvWaitCursor wait;
+        saved = ctrl->Save(OrvWithDefaultExtension(dialog.Choice().path, kChartExtension));
     }
-    SetCursor(old);
     if (!saved)
         ShowMessageId(ORV_IDS_FILE_ACCESS_ERROR, MB_OK | MB_ICONEXCLAMATION, (UINT)-1);
 }

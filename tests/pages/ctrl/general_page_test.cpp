@@ -9,53 +9,11 @@
 #include "control/register.h"
 #include "pages/generalpage.h"
 #include "pages/generalpage_ids.h"
+#include "page_dialog_script.h"
 
 namespace {
 
 COrvPropPageFactory g_factory(CLSID_Orv3dPropPage, &OrvNewPropertyPage<COrv3dPropPage>, L"JqPlexa8.PlexaPropPage");
-
-// What the page asked of the file dialogs, and what they answer.
-struct FileDialogScript {
-    BOOL answer = TRUE;
-    std::wstring open, save;  // the names the dialogs give
-    DWORD filterIndex = 1;
-    std::wstring initial, filter;
-
-    static FileDialogScript*& current()
-    {
-        static FileDialogScript* s = nullptr;
-        return s;
-    }
-    static BOOL Answer(OPENFILENAMEW* ofn, bool save)
-    {
-        FileDialogScript* s = current();
-        s->initial = ofn->lpstrFile ? ofn->lpstrFile : L"";
-        s->filter.clear();
-        for (const wchar_t* f = ofn->lpstrFilter; f && (*f || f[1]); ++f)
-            s->filter += *f ? *f : L'|';
-        if (!s->answer)
-            return FALSE;
-        lstrcpynW(ofn->lpstrFile, (save ? s->save : s->open).c_str(), ofn->nMaxFile);
-        ofn->nFilterIndex = s->filterIndex;
-        return TRUE;
-    }
-    FileDialogScript()
-    {
-        current() = this;
-        OrvPageSeams s = OrvGetPageSeams();
-        s.getOpenFileName = [](OPENFILENAMEW* ofn) { return Answer(ofn, false); };
-        s.getSaveFileName = [](OPENFILENAMEW* ofn) { return Answer(ofn, true); };
-        old_ = OrvSetPageSeams(s);
-    }
-    ~FileDialogScript()
-    {
-        OrvSetPageSeams(old_);
-        current() = nullptr;
-    }
-
-private:
-    OrvPageSeams old_;
-};
 
 }  // namespace
 
