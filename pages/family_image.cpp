@@ -2,10 +2,8 @@
  * IsEmbedded 480, reset 481, HasMinimumSize 495 and IsTransparent 490.  The
  * image is reached through its dispatch interface.  Only a title's or a
  * chart label's image can keep a minimum size. */
-#include <windows.h>
-#include <commdlg.h>
-
 #include "control/orvcmdtarget.h"
+#include "pages/filedialog.h"
 #include "pages/family_util.h"
 #include "pages/orvproppage.h"
 
@@ -62,23 +60,13 @@ class ImageFileDialog : public COrvPageDialog {
 public:
     INT_PTR DoModal(HWND owner) override
     {
-        std::wstring filter = L"Bitmap Files (*.bmp) |*.bmp| Metafile Files (*.wmf) |*.wmf| Enhanced Metafile "
-                              L"Files (*.emf) |*.emf| All Files (*.*) |*.*||";
-        for (wchar_t& c : filter)
-            if (c == L'|')
-                c = L'\0';
-        wchar_t file[MAX_PATH] = L"*.bmp";
-        OPENFILENAMEW ofn = {};
-        ofn.lStructSize = sizeof ofn;
-        ofn.hwndOwner = owner;
-        ofn.lpstrFilter = filter.c_str();
-        ofn.lpstrFile = file;
-        ofn.nMaxFile = MAX_PATH;
-        ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-        if (!OrvGetPageSeams().getOpenFileName(&ofn))
+        OrvFileChoice choice;
+        if (!OrvRunFileDialog(owner, false, L"*.bmp",
+                              L"Bitmap Files (*.bmp) |*.bmp| Metafile Files (*.wmf) |*.wmf| Enhanced Metafile "
+                              L"Files (*.emf) |*.emf| All Files (*.*) |*.*||",
+                              &choice))
             return IDCANCEL;
-        file[MAX_PATH - 1] = L'\0';
-        path = file;
+        path = choice.path;
         return IDOK;
     }
     std::wstring path;

@@ -90,10 +90,14 @@ protected:
         SetFocus(Item(to));
         pump(1);
     }
+    // The user enters the edit, types and leaves it.
     void TypeAndLeave(int id, const wchar_t* text, int to)
     {
+        SetFocus(Item(id));
+        pump(1);
         Type(id, text);
-        Leave(id, to);
+        SetFocus(Item(to));
+        pump(1);
     }
     // A list entry picked: the selection and CBN_SELENDOK.
     void Pick(int id, const wchar_t* entry)
