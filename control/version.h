@@ -56,6 +56,7 @@ private:
  * with. */
 namespace OrvVersions {
 constexpr COrvVersion Current(8, 0, 7);   /* what is saved; a newer state is refused */
+constexpr COrvVersion V8_0_7(8, 0, 7);
 constexpr COrvVersion V8_0_6(8, 0, 6);
 constexpr COrvVersion V7_0_3(7, 0, 3);
 constexpr COrvVersion V7_0_2(7, 0, 2);

@@ -10,6 +10,7 @@ CChartArea::CChartArea()
     m_border.SetLifetimeOwner(this);
     m_location.SetLifetimeOwner(this);
     m_interior.SetLifetimeOwner(this);
+    m_axes.SetLifetimeOwner(this);
     m_viewport.SetLifetimeOwner(this);
     m_view3d.SetLifetimeOwner(this);
 }
@@ -21,6 +22,7 @@ void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3d
     m_border.Init(control, this, chart, ownerKind, -1);
     m_interior.InitChildren(control, this, chart, ownerKind);
     m_location.InitChildren(control, this, chart, ownerKind);
+    m_axes.InitChildren(control, this, chart, ownerKind);
     m_viewport.Init(control, this, chart, ownerKind, -1);
     m_view3d.Init(control, this, chart, ownerKind, -1);
 }
@@ -31,6 +33,7 @@ void CChartArea::PropExchange(CPropExchange* px)
     m_border.PropExchange(px);
     m_interior.PropExchange(px);
     m_location.PropExchange(px);
+    m_axes.PropExchange(px);
     m_viewport.PropExchange(px);
     m_view3d.PropExchange(px);
 }
@@ -38,7 +41,7 @@ void CChartArea::PropExchange(CPropExchange* px)
 BOOL CChartArea::IsDefault()
 {
     return m_plotCube.IsDefault() && m_border.IsDefault() && m_interior.IsDefault() && m_location.IsDefault() &&
-           m_viewport.IsDefault() && m_view3d.IsDefault();
+           m_axes.IsDefault() && m_viewport.IsDefault() && m_view3d.IsDefault();
 }
 
 void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
@@ -48,6 +51,7 @@ void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
     SaveChildToBag(tree, L"Border", &m_border);
     SaveChildToBag(tree, L"Interior", &m_interior);
     SaveChildToBag(tree, L"Location", &m_location);
+    SaveChildToBag(tree, L"Axes", &m_axes);
     SaveChildToBag(tree, L"ViewPort", &m_viewport);
     SaveChildToBag(tree, L"View3D", &m_view3d);
 }
@@ -62,4 +66,6 @@ ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Interior, IInte
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Viewport, IViewport_Dual, IID_IViewport_Dual, GetViewport)
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, PlotCube, IPlotCube_Dual, IID_IPlotCube_Dual,
                     GetPlotCube)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Axes, IAxisCollection_Dual, IID_IAxisCollection_Dual,
+                    GetAxes)
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, View3D, IView3D_Dual, IID_IView3D_Dual, GetView3D)

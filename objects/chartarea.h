@@ -7,6 +7,7 @@
 #ifndef ORV_OBJECTS_CHARTAREA_H
 #define ORV_OBJECTS_CHARTAREA_H
 
+#include "objects/axes.h"
 #include "objects/border.h"
 #include "objects/dualmember.h"
 #include "objects/interior.h"
@@ -35,6 +36,8 @@ public:
     CBorder& Border() { return m_border; }
     CLocation& Location() { return m_location; }
     CInterior& Interior() { return m_interior; }
+    IDispatch* GetAxes() { return m_axes.GetIDispatch(true); }
+    CAxisCollection& Axes() { return m_axes; }
     IDispatch* GetViewport() { return m_viewport.GetIDispatch(true); }
     IDispatch* GetView3D() { return m_view3d.GetIDispatch(true); }
     CViewport& Viewport() { return m_viewport; }
@@ -47,6 +50,7 @@ public:
         ORV_DUAL_DECLARE_GET(Interior, IInterior_Dual*)
         ORV_DUAL_DECLARE_GET(Viewport, IViewport_Dual*)
         ORV_DUAL_DECLARE_GET(PlotCube, IPlotCube_Dual*)
+        ORV_DUAL_DECLARE_GET(Axes, IAxisCollection_Dual*)
         ORV_DUAL_DECLARE_GET(View3D, IView3D_Dual*)
     };
 
@@ -56,6 +60,7 @@ private:
     CBorder m_border;
     CLocation m_location;
     CInterior m_interior;
+    CAxisCollection m_axes;
     CViewport m_viewport;
     CView3D m_view3d;
 

@@ -263,6 +263,39 @@ const std::vector<ClassRow>& Rows()
           &CLSID_ChartLabelCollection,
           { { L"Parent", 1, GET }, { L"Count", 2, GET }, { L"Add", 3, CALL }, { L"Remove", 4, CALL },
             { L"Item", 5, GET }, { L"_Item", 0, GET }, { L"RemoveAll", 6, CALL }, { L"_NewEnum", -4, GET } } },
+        { L"DerivedDouble", &IID_IDerivedDouble_Dual, &DIID_IDerivedDouble, &CLSID_DerivedDouble,
+          { { L"Parent", 1, GET },
+            { L"IsDefault", 2, GET }, { L"IsDefault", 2, PUT },
+            { L"Value", 3, GET }, { L"Value", 3, PUT },
+            { L"_Value", 0, GET }, { L"_Value", 0, PUT } } },
+        { L"CubeFont", &IID_ICubeFont_Dual, &DIID_ICubeFont, &CLSID_CubeFont,
+          { { L"Parent", 1, GET },
+            { L"Type", 2, GET }, { L"Type", 2, PUT },
+            { L"_Type", 0, GET }, { L"_Type", 0, PUT },
+            { L"Size", 3, GET }, { L"Size", 3, PUT },
+            { L"Stroke", 4, GET }, { L"Stroke", 4, PUT },
+            { L"TrueType", 5, GET }, { L"TrueType", 5, PUTREF } } },
+        { L"ValueLabel", &IID_IValueLabel_Dual, &DIID_IValueLabel, &CLSID_ValueLabel,
+          { { L"Parent", 1, GET },
+            { L"Value", 2, GET }, { L"Value", 2, PUT },
+            { L"_Value", 0, GET }, { L"_Value", 0, PUT },
+            { L"Label", 3, GET } } },
+        { L"ValueLabelCollection", &IID_IValueLabelCollection_Dual, &DIID_IValueLabelCollection,
+          &CLSID_ValueLabelCollection,
+          { { L"Parent", 1, GET }, { L"Count", 2, GET }, { L"Add", 3, CALL }, { L"Remove", 4, CALL },
+            { L"Item", 5, GET }, { L"_Item", 0, GET }, { L"RemoveAll", 6, CALL }, { L"_NewEnum", -4, GET } } },
+        { L"Axis", &IID_IAxis_Dual, &DIID_IAxis, &CLSID_Axis,
+          { { L"Parent", 1, GET }, { L"Name", 2, GET },
+            { L"IsShowing", 3, GET }, { L"IsShowing", 3, PUT },
+            { L"_IsShowing", 0, GET }, { L"_IsShowing", 0, PUT },
+            { L"AnnotationMethod", 4, GET }, { L"AnnotationMethod", 4, PUT },
+            { L"Origin", 5, GET }, { L"Origin", 5, PUT },
+            { L"AnnotationFont", 6, GET }, { L"TitleFont", 7, GET }, { L"Min", 8, GET }, { L"Max", 9, GET },
+            { L"MajorGrid", 10, GET }, { L"ValueLabels", 11, GET }, { L"Title", 12, GET },
+            { L"AnnotationPosition", 13, GET }, { L"AnnotationPosition", 13, PUT } } },
+        { L"AxisCollection", &IID_IAxisCollection_Dual, &DIID_IAxisCollection, &CLSID_AxisCollection,
+          { { L"Parent", 1, GET }, { L"Count", 2, GET }, { L"Item", 3, GET }, { L"_Item", 0, GET },
+            { L"_NewEnum", -4, GET } } },
     };
     return rows;
 }
@@ -270,7 +303,7 @@ const std::vector<ClassRow>& Rows()
 /* The chart area's members built so far, by dispatch id. */
 const std::vector<Member> kChartAreaMembers = { { L"Border", 1, GET },   { L"Location", 2, GET },
                                                 { L"Interior", 3, GET }, { L"Viewport", 5, GET },
-                                                { L"PlotCube", 6, GET },
+                                                { L"PlotCube", 6, GET }, { L"Axes", 7, GET },
                                                 { L"View3D", 8, GET } };
 
 class TypeLib : public ::testing::Test {

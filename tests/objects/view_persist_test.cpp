@@ -20,7 +20,8 @@ TEST_F(ViewPersistence, ScaleFactorIsScaleInTheBagAndScaleFactorInTheNamedForm)
     MemoryBag bag;
     {
         CPropbagPropExchange px(&bag, nullptr, false);
-        area->PropExchange(&px);
+        area->Viewport().PropExchange(&px);
+        area->View3D().PropExchange(&px);
     }
     VARIANT v;
     VariantInit(&v);
@@ -39,7 +40,8 @@ TEST_F(ViewPersistence, ScaleFactorIsScaleInTheBagAndScaleFactorInTheNamedForm)
     CChartArea loaded;
     loaded.InitChildren(&other, &other, other.chart, 5);
     CPropbagPropExchange px(&bag, nullptr, true);
-    loaded.PropExchange(&px);
+    loaded.Viewport().PropExchange(&px);
+    loaded.View3D().PropExchange(&px);
     EXPECT_EQ(loaded.Viewport().GetScaleFactor(), 2.0);
     EXPECT_TRUE(loaded.View3D().IsDefault());
     loaded.Detach();
@@ -76,10 +78,16 @@ TEST_F(ViewPersistence, StreamRoundTrip)
      * interior's background), the frame members (border: type and width;
      * interior: two colours and its picture's embedded flag, layout, empty
      * name, minimum size and transparency; location: four value and flag
-     * pairs), then the viewport (flag, scale, shifts), then the view's four
-     * doubles. */
-    EXPECT_EQ(file.GetLength(),
-              4u + 2 * 8 + 4 + (2 + 4) + 2 * 4 + (1 + 2 + 1 + 1 + 1) + 4 * (4 + 1) + 1 + 3 * 8 + 4 * 8);
+     * pairs), the axes, then the viewport (flag, scale, shifts), then the
+     * view's four doubles. */
+    CMemFile axes;
+    {
+        CArchive ar(&axes, CArchive::store);
+        CArchivePropExchange px(ar);
+        area->Axes().PropExchange(&px);
+    }
+    EXPECT_EQ(file.GetLength(), 4u + 2 * 8 + 4 + (2 + 4) + 2 * 4 + (1 + 2 + 1 + 1 + 1) + 4 * (4 + 1) +
+                                    axes.GetLength() + 1 + 3 * 8 + 4 * 8);
     file.SeekToBegin();
     FakeControl other;
     CChartArea loaded;
