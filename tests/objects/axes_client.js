@@ -35,7 +35,7 @@ try {
     raises(function () { axes.Item(1.5); }, 0x800A2714, "Item(1.5)");
     raises(function () { axes.Item("x").Origin = 1; }, 0x800A2715, "Origin on X");
     raises(function () { axes.Item("y").AnnotationMethod = 0; }, 0x800A2713, "AnnotationMethod 0");
-    check(axes.Item(1).Parent.Axes.Count == 3, "an axis's parent is the collection");
+    check(axes.Item(1).Parent.Count == 3 && axes.Parent.Axes.Count == 3, "an axis's parent is the collection, the collection's the chart area");
 
     var x = axes.Item("x");
     var labels = x.ValueLabels;
@@ -44,8 +44,8 @@ try {
     check(labels.Count == 2, "two value labels");
     check(labels.Item(1).Label.Text == "high", "the first added is the first item");
     check(labels.Item(1.6).Label.Text == "low", "a value finds its label");
-    high.Value = 4.0;
-    check(labels.Item(4.0).Label.Text == "high", "a moved label keeps its text");
+    high.Value = 4.5;
+    check(labels.Item(4.5).Label.Text == "high", "a moved label keeps its text");
     x.AnnotationMethod = 3;
     check(x.AnnotationMethod == 3, "annotated by value labels");
 
