@@ -1,6 +1,7 @@
 // The axes of a chart area: the range ends as derived doubles, the shared
 // cube fonts, the axis's own properties with their checks and Origin's
 // batching, the collection's keys, the stream and the named form.
+#include <cmath>
 #include <limits>
 
 #include "classlib/pxcontexts.h"
@@ -214,10 +215,23 @@ TEST_F(AxisTest, CubeFontNamedFormAndOldStatesKeepTheTrueTypeFont)
                           skip.TrueTypeFont().PropExchange(px);
                           skip.Init(nullptr, nullptr, nullptr, -1, -1);
                       }
+                      LOGFONTW before = {};
+                      before.lfHeight = -20;
+                      wcscpy(before.lfFaceName, L"Times New Roman");
+                      font.TrueTypeFont().SetFromLogFont(before);
+                      CY kept = {};
+                      ASSERT_EQ(font.TrueTypeFont().HeldFont()->get_Size(&kept), S_OK);
                       font.PropExchange(px);
                       EXPECT_EQ(font.GetStroke(), 4);
                       EXPECT_EQ(font.GetSize(), 90);
-                      EXPECT_EQ(font.TrueTypeFont().IsDefault() != FALSE, old);
+                      CY size = {}, saved = {};
+                      ASSERT_EQ(font.TrueTypeFont().HeldFont()->get_Size(&size), S_OK);
+                      ASSERT_EQ(x().AnnotationFont().TrueTypeFont().HeldFont()->get_Size(&saved), S_OK);
+                      /* A newer state brings the saved font (its size as the exchange rounds
+                       * it); an old one leaves the font that was there. */
+                      EXPECT_NE(kept.int64, saved.int64);
+                      EXPECT_EQ(size.int64 == kept.int64, old);
+                      EXPECT_LT(std::abs((double)(size.int64 - saved.int64)), old ? 1e9 : 10000.0);
                   },
                   old ? OrvVersions::V5_255_0 : OrvVersions::Current);
     }

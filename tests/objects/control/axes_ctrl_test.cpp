@@ -11,10 +11,8 @@ protected:
     void SetUp() override
     {
         ChartControlTest::SetUp();
-        IChartArea_Dual* area = nullptr;
-        IDispatch* disp = ctrl->GetChartArea();
-        ASSERT_EQ(disp->QueryInterface(IID_IChartArea_Dual, (void**)&area), S_OK);
-        disp->Release();
+        IChartArea_Dual* area = ChartAreaOf(ctrl);
+        ASSERT_NE(area, nullptr);
         ASSERT_EQ(area->get_Axes(&axes), S_OK);
         area->Release();
     }

@@ -16,4 +16,17 @@ inline int ChartPicture(COrv3dCtrl* ctrl, HWND host, HWND window, const std::str
     return CaptureWindow(window, name, &colours, &centre) ? colours : 0;
 }
 
+/* The control's chart area through its dual interface (the caller releases
+ * it), or null. */
+inline IChartArea_Dual* ChartAreaOf(COrv3dCtrl* ctrl)
+{
+    IChartArea_Dual* area = nullptr;
+    IDispatch* disp = ctrl->GetChartArea();
+    if (disp) {
+        disp->QueryInterface(IID_IChartArea_Dual, reinterpret_cast<void**>(&area));
+        disp->Release();
+    }
+    return area;
+}
+
 #endif
