@@ -534,3 +534,69 @@ TEST_F(ChartGroupPageAtRunTime, HiddenElementsTakeTheirTabs)
     EXPECT_FALSE(Visible(ORV_IDC_CG_SMOOTH));
     EXPECT_TRUE(Visible(ORV_IDC_CG_LOAD));
 }
+
+// A control whose ChartGroups cannot be had: the page binds nothing and
+// edits nothing.
+class NoGroupsControl : public IOrvPageControl, public IDispatch {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOrvPageControl))
+            *out = static_cast<IOrvPageControl*>(this);
+        else if (IsEqualIID(iid, IID_IDispatch))
+            *out = static_cast<IDispatch*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP GetTypeInfoCount(UINT* n) override { *n = 0; return S_OK; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    bool RegisterPage(COrvOlePropertyPage*) override { return true; }
+    void UnregisterPage(COrvOlePropertyPage*) override {}
+    int RegisteredPageCount() override { return 0; }
+    POINT GetFramePosition() override { return {(LONG)0x80000000, (LONG)0x80000000}; }
+    void SetFramePosition(POINT) override {}
+    bool IsBatched() override { return false; }
+    void SetPendingChange(bool) override {}
+    void ApplyPendingChanges() override {}
+    void NotifyAllPropertiesChanged() override {}
+    bool AmbientUserMode() override { return false; }
+    std::wstring PropertyPageHelpFile() override { return L""; }
+    bool IsEditorElementVisible(long) override { return true; }
+    Orv3dGraph* Chart() override { return nullptr; }
+    CChartArea* ChartArea() override { return nullptr; }
+};
+
+TEST_F(ChartGroupPage, WithoutAChartGroupNothingIsEditable)
+{
+    NoGroupsControl none;
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(S_OK, OrvDllGetClassObject(CLSID_OrvChartGroupPropPage, IID_IClassFactory, (void**)&factory));
+    ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IPropertyPage2, (void**)&page));
+    factory->Release();
+    ASSERT_EQ(S_OK, page->SetPageSite(&pageSite));
+    IUnknown* objects[] = {static_cast<IOrvPageControl*>(&none)};
+    ASSERT_EQ(S_OK, page->SetObjects(1, objects));
+    RECT r = {8, 8, 8 + 440, 8 + 230};
+    ASSERT_EQ(S_OK, page->Activate(parent.hwnd, &r, TRUE));
+    pump(1);
+    window = FindWindowExW(parent.hwnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Impl()->ChartGroup(), nullptr);
+    EXPECT_FALSE(Impl()->IsEditable());
+    EXPECT_EQ(TabTexts(ORV_IDC_CG_TABS), kFixed);
+    EXPECT_FALSE(Enabled(ORV_IDC_CG_CHARTTYPE));
+    Select(ORV_CGTAB_DATA);
+    EXPECT_FALSE(Enabled(ORV_IDC_CG_EDIT_DATA));
+    Press(ORV_IDC_CG_EDIT_DATA);
+    EXPECT_EQ(script.dialogs, 0);
+}
