@@ -14,6 +14,8 @@
 #include "pages/adddialog_ids.h"
 #include "pages/chartgrouppage.h"
 #include "pages/datatabledlg.h"
+#include "pages/enterdatadlg.h"
+#include "pages/enterseriesdlg.h"
 #include "pages/smoothdlg.h"
 
 namespace {
@@ -599,4 +601,33 @@ TEST_F(ChartGroupPage, WithoutAChartGroupNothingIsEditable)
     EXPECT_FALSE(Enabled(ORV_IDC_CG_EDIT_DATA));
     Press(ORV_IDC_CG_EDIT_DATA);
     EXPECT_EQ(script.dialogs, 0);
+}
+
+TEST_F(ChartGroupPage, EnterDataOpensTheDialogOfTheLayout)
+{
+    OpenPage();
+    Select(ORV_CGTAB_DATA);
+    CData* data = Group().ElevationData();
+    std::string opened;
+    script.dialog = [&opened](COrvDialog* d) {
+        if (dynamic_cast<CEnterDataDlg*>(d)) {
+            opened = "grid";
+            SetWindowTextW(d->Item(ORV_IDC_ENTER_VALUE), L"9.25");
+            SendMessageW(d->Item(ORV_IDC_ENTER_VALUE), EM_SETMODIFY, TRUE, 0);
+            SendMessageW(d->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ORV_IDC_ENTER_VALUE, EN_KILLFOCUS),
+                         (LPARAM)d->Item(ORV_IDC_ENTER_VALUE));
+        } else if (dynamic_cast<CEnterSeriesDataDlg*>(d)) {
+            opened = "points";
+        }
+        SendMessageW(d->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    };
+    Press(ORV_IDC_CG_ENTER_DATA);
+    EXPECT_EQ(opened, "grid");
+    EXPECT_EQ(data->GetDataValue(1, 1), 9.25);
+    data->ChangeLayout(3);
+    data->SetNumSeries(2);
+    Reload(ORV_CGTAB_DATA);
+    Press(ORV_IDC_CG_ENTER_DATA);
+    EXPECT_EQ(opened, "points");
+    EXPECT_EQ(data->GetPointSeriesAt(0)->GetCount(), 1);  // given a point at the hole value
 }
