@@ -253,6 +253,38 @@ TEST(Image, EmbeddedPictureLoadsWhereItsFileIsGoneFromAStreamAndABag)
     }
 }
 
+TEST(Image, AnEmbeddedMetafileKeepsItsBytes)
+{
+    const char* path = "objects_image_fixture.emf";
+    HDC dc = CreateEnhMetaFileA(nullptr, path, nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    RECT r = { 0, 0, 40, 30 };
+    HBRUSH brush = CreateSolidBrush(RGB(0x33, 0x66, 0xCC));
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    DeleteEnhMetaFile(CloseEnhMetaFile(dc));
+    MemoryBag bag;
+    long size = 0;
+    {
+        BoundInterior b(ORV_OWNER_FOOTER);
+        b.image().SetFileName(L"objects_image_fixture.emf");
+        b.image().SetIsEmbedded(TRUE);
+        SaveTo(bag, b.image());
+        Orv3dLoadedImage* saved = get_loaded_image(b.control.chart, nullptr, FOOTER_IMAGE);
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->kind, ORV3D_IMAGE_EMF);
+        size = saved->data_size;
+    }
+    std::remove(path);
+    BoundInterior loaded(ORV_OWNER_FOOTER);
+    LoadFrom(bag, loaded.image());
+    Orv3dLoadedImage* picture = loaded.slot(FOOTER_IMAGE)->loaded;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->kind, ORV3D_IMAGE_EMF);
+    EXPECT_EQ(picture->data_size, size);
+    EXPECT_EQ(loaded.image().GetFileName(), L"objects_image_fixture.emf");
+}
+
 TEST(Image, AnEmbeddedPictureWhoseFileIsMissingSavesNoData)
 {
     BoundInterior b(ORV_OWNER_HEADER);
