@@ -207,6 +207,9 @@ TEST(Image, AControlMarkedSafeLetsNoScriptNameAFile)
     b.control.safe = false;
     b.image().SetFileName(L"photo.bmp");
     EXPECT_STREQ(b.slot(HEADER_IMAGE)->file_name, "photo.bmp");
+    /* A name the code page cannot hold would name another file. */
+    EXPECT_EQ(RaisedBy([&] { b.image().SetFileName(L"\x4E2D\x6587.bmp"); }).status, kInvalidValue);
+    EXPECT_STREQ(b.slot(HEADER_IMAGE)->file_name, "photo.bmp");
 }
 
 /* ---- embedded pictures ---- */
