@@ -6,6 +6,7 @@
 #include "pages/chartgrouppage.h"
 #include "pages/chartstylepage.h"
 #include "pages/generalpage.h"
+#include "pages/labelspage.h"
 #include "pages/levelspage.h"
 #include "pages/plotcubepage.h"
 #include "pages/stylespage.h"
@@ -32,5 +33,7 @@ COrvPropPageFactory g_stylesPage(CLSID_OrvContourStylePropPage, &OrvNewPropertyP
                                  L"Contour Styles Property Page");
 COrvPropPageFactory g_chartStylePage(CLSID_OrvChartStylePropPage, &OrvNewPropertyPage<CChartStylePropPage>,
                                      L"ChartStyles Property Page");
+COrvPropPageFactory g_labelsPage(CLSID_OrvChartLabelPropPage, &OrvNewPropertyPage<CChartLabelPropPage>,
+                                 L"Chart Labels Property Page");
 
 }  // namespace

@@ -1,0 +1,35 @@
+/* Template and control ids of the chart label page (resources/labelspage.rc). */
+#ifndef ORV_PAGES_LABELSPAGE_IDS_H
+#define ORV_PAGES_LABELSPAGE_IDS_H
+
+#define ORV_IDD_LABELS_PAGE          215
+
+#define ORV_IDC_LABELS_ATTACH_BUTTON 212
+#define ORV_IDC_LABELS_ATTACH_TEXT   213
+#define ORV_IDC_LABELS_TREE          430
+#define ORV_IDC_LABELS_ADD           431
+#define ORV_IDC_LABELS_REMOVE        432
+#define ORV_IDC_LABELS_COUNT         433
+#define ORV_IDC_LABELS_TABS          434
+#define ORV_IDC_LABELS_NAME_TEXT     435
+#define ORV_IDC_LABELS_NAME          436
+#define ORV_IDC_LABELS_SHOWING       437
+#define ORV_IDC_LABELS_CONNECTED     438
+#define ORV_IDC_LABELS_PLANE_TEXT    439
+#define ORV_IDC_LABELS_PLANE         440
+#define ORV_IDC_LABELS_ADJUST_TEXT   441
+#define ORV_IDC_LABELS_ADJUST        442
+#define ORV_IDC_LABELS_OFFSETS       443
+#define ORV_IDC_LABELS_HORZ_TEXT     444
+#define ORV_IDC_LABELS_HORZ          445
+#define ORV_IDC_LABELS_VERT_TEXT     446
+#define ORV_IDC_LABELS_VERT          447
+#define ORV_IDC_LABELS_STROKE_TEXT   448
+#define ORV_IDC_LABELS_STROKE        449
+#define ORV_IDC_LABELS_SIZE_TEXT     450
+#define ORV_IDC_LABELS_SIZE          451
+#define ORV_IDC_LABELS_TRUETYPE_TEXT 542
+#define ORV_IDC_LABELS_TRUETYPE      543
+#define ORV_IDC_LABELS_FONT_BUTTON   544
+
+#endif
