@@ -227,7 +227,8 @@ public:
     const OrvSafetyFlags& Safety() const { return m_safety; }
     /* Marked safe for scripting or for data: no member writes a file. */
     bool WritesNoFiles() const override { return m_safety.Any(); }
-    bool IsSavingAside() const override { return m_savingAside; }
+    bool IsSavingAside() const override { return m_aside == Aside::Saving; }
+    bool IsRestoringAside() const override { return m_aside == Aside::Restoring; }
     const RECT& MetafileBounds() const { return m_metafileBounds; }
     POINT FramePosition() const { return m_framePos; }
     short HtmlHostState() const { return m_htmlHost; }
@@ -280,7 +281,9 @@ private:
     std::wstring m_dataPath;
     BOOL m_urlBusy;
     short m_htmlHost;
-    bool m_savingAside = false;
+    /* What the state kept aside around a load is doing. */
+    enum class Aside { None, Saving, Restoring };
+    Aside m_aside = Aside::None;
 
 public:
     /* The six interface parts (ctrl_parts.h). */

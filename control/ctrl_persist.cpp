@@ -143,14 +143,17 @@ void COrv3dCtrl::ExchangeOwnValues(CPropExchange* px)
 template <class Body>
 void COrv3dCtrl::LoadKeepingState(Body&& body)
 {
+    /* What the copy is doing, for the scope. */
+    struct AsideScope {
+        Aside& state;
+        AsideScope(Aside& s, Aside now) : state(s) { state = now; }
+        ~AsideScope() { state = Aside::None; }
+    };
     CMemFile before(1024);
     {
-        /* The copy writes no data file: the load may read that file. */
-        struct Aside {
-            bool& flag;
-            explicit Aside(bool& f) : flag(f) { flag = true; }
-            ~Aside() { flag = false; }
-        } aside(m_savingAside);
+        /* The copy writes no data file (the load may read that file) and
+         * holds such values itself. */
+        AsideScope aside(m_aside, Aside::Saving);
         CArchive ar(&before, CArchive::store, kArchiveBuffer);
         CArchivePropExchange px(ar);
         ExchangeChartProperties(&px);
@@ -160,6 +163,7 @@ void COrv3dCtrl::LoadKeepingState(Body&& body)
     } catch (...) {
         /* The state saved a moment ago is this version's own: it loads. */
         try {
+            AsideScope aside(m_aside, Aside::Restoring);
             before.SeekToBegin();
             CArchive ar(&before, CArchive::load, kArchiveBuffer);
             CArchivePropExchange px(ar);

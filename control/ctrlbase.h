@@ -52,6 +52,9 @@ public:
      * kept in files of their own go into that copy, and no file is
      * written. */
     virtual bool IsSavingAside() const { return false; }
+    /* TRUE while a failed load puts that copy back: such values are read
+     * from it, and nothing is downloaded. */
+    virtual bool IsRestoringAside() const { return false; }
 
     /* The objects bound to this control (kept by COrvCmdTarget::Init). */
     void AttachObject(COrvCmdTarget* object);

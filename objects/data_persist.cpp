@@ -36,12 +36,14 @@ void CData::SaveState(CPropExchange* px)
      * written (or the object may write no file) they stay in the state.
      * The copy a control keeps while it loads writes no file (the load may
      * read it) and holds the values itself. */
+    const bool aside = m_control && m_control->IsSavingAside();
     BOOL inState = m_saved;
-    if (!inState && m_control && m_control->IsSavingAside())
-        inState = TRUE;
-    if (!inState)
+    if (!inState && !aside)
         inState = m_fileName.empty() || !Save(m_fileName) ? TRUE : FALSE;
-    PX_Bool(px, L"IsSaved", inState, TRUE);
+    BOOL saved = aside ? m_saved : inState;
+    if (aside)
+        inState = TRUE;
+    PX_Bool(px, L"IsSaved", saved, TRUE);
     PX_String(px, L"FileName", m_fileName, std::wstring());
     PX_String(px, L"DataPath", m_dataPath, std::wstring());
     short layout = m_layout;
@@ -126,7 +128,9 @@ void CData::LoadFields(CPropExchange* px)
     short layout = 1;
     PX_Short(px, L"Layout", layout, 1);
     SetLayoutChecked(layout);
-    if (m_saved) {
+    /* The copy a control puts back after a failed load holds the values. */
+    const bool restoring = m_control && m_control->IsRestoringAside();
+    if (m_saved || restoring) {
         LoadValues(px);
     } else if (m_fileName.empty()) {
         m_arrays.Clear();
@@ -139,7 +143,7 @@ void CData::LoadFields(CPropExchange* px)
             ClearData();
         }
     }
-    if (!m_dataPath.empty() && m_control && m_control->AmbientUserMode()) {
+    if (!m_dataPath.empty() && m_control && !restoring && m_control->AmbientUserMode()) {
         try {
             LoadURL(m_dataPath);
         } catch (const COrvException&) {

@@ -4,6 +4,9 @@
  * only in run mode. */
 #include "controls_fixture.h"
 
+#include <fstream>
+
+
 #include "classlib/pxcontexts.h"
 #include "data_fields.h"
 #include "group_data.h"
@@ -287,4 +290,34 @@ TEST_F(ChartGroupState, ALoadReadsTheDataFileAsTheStateLeftIt)
     COrv3dCtrl* other = NewControl();
     ASSERT_TRUE(LoadStream(other, stream));
     EXPECT_EQ(FieldsOf(GroupOf(other).ElevationData()), saved);
+}
+
+TEST_F(ChartGroupState, AFailedLoadPutsDataKeptInAFileBackAsItWas)
+{
+    CData* d = GroupOf(ctrl).ElevationData();
+    Regular(d);
+    DeleteFileA("state-kept.dat");
+    d->SetIsSaved(FALSE);
+    d->SetFileName(L"state-kept.dat");
+    StreamOf(ctrl);
+    auto contents = [] {
+        std::ifstream in("state-kept.dat", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string file = contents();
+    ASSERT_FALSE(file.empty());
+    /* Changed in the chart only, then a state of other data that breaks
+     * off in the control's own values. */
+    d->SetDataValue(1, 1, -7.0);
+    const Fields before = FieldsOf(d);
+    COrv3dCtrl* other = NewControl();
+    Give(GroupOf(other), true, Irregular);
+    std::vector<BYTE> damaged = StreamOf(other);
+    damaged.resize(damaged.size() - 3);
+    EXPECT_FALSE(LoadStream(ctrl, damaged));
+    CData* after = GroupOf(ctrl).ElevationData();
+    EXPECT_EQ(FieldsOf(after), before);
+    EXPECT_FALSE(after->GetIsSaved());
+    EXPECT_EQ(after->GetFileName(), L"state-kept.dat");
+    EXPECT_EQ(contents(), file);
 }
