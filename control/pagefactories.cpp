@@ -2,6 +2,7 @@
  * classes under the page list's class ids with their ProgIDs as type names. */
 #include "control/proppages.h"
 #include "control/register.h"
+#include "pages/axispage.h"
 #include "pages/chartareapage.h"
 #include "pages/chartgrouppage.h"
 #include "pages/chartstylepage.h"
@@ -25,6 +26,7 @@ COrvPropPageFactory g_plotCubePage(CLSID_OrvPlotCubePropPage, &OrvNewPropertyPag
                                    L"JqPlexa8.PlotCubePropPage");
 COrvPropPageFactory g_view3dPage(CLSID_OrvView3DPropPage, &OrvNewPropertyPage<CView3DPropPage>,
                                  L"JqPlexa8.View3DPropPage");
+COrvPropPageFactory g_axisPage(CLSID_OrvAxisPropPage, &OrvNewPropertyPage<CAxisPropPage>, L"JqPlexa8.AxisPropPage");
 /* The tree pages under their registered names. */
 COrvPropPageFactory g_titlePage(CLSID_OrvTitlePropPage, &OrvNewPropertyPage<CTitlePropPage>, L"Title  Property Page");
 COrvPropPageFactory g_levelsPage(CLSID_OrvContourLevelsPropPage, &OrvNewPropertyPage<CContourLevelsPropPage>,

@@ -8,6 +8,7 @@
 /* The pages' dialog templates. */
 #define ORV_IDD_CHARTAREA_PAGE        121
 #define ORV_IDD_PLOTCUBE_PAGE         123
+#define ORV_IDD_AXIS_PAGE             142
 #define ORV_IDD_VIEW3D_PAGE           136
 
 /* Page captions and titles. */

@@ -50,7 +50,7 @@ protected:
         ASSERT_EQ(S_OK, page->SetPageSite(&pageSite));
         IUnknown* objects[] = {unknown};
         ASSERT_EQ(S_OK, page->SetObjects(1, objects));
-        RECT r = {8, 8, 8 + 440, 8 + 230};
+        RECT r = {8, 8, 8 + 480, 8 + 240};
         ASSERT_EQ(S_OK, page->Activate(parent.hwnd, &r, TRUE));
         ASSERT_EQ(S_OK, page->Show(SW_SHOW));
         pump(2);
