@@ -11,6 +11,8 @@ CChartArea::CChartArea()
     m_location.SetLifetimeOwner(this);
     m_interior.SetLifetimeOwner(this);
     m_axes.SetLifetimeOwner(this);
+    m_bar.SetLifetimeOwner(this);
+    m_surface.SetLifetimeOwner(this);
     m_viewport.SetLifetimeOwner(this);
     m_view3d.SetLifetimeOwner(this);
 }
@@ -23,6 +25,8 @@ void CChartArea::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3d
     m_interior.InitChildren(control, this, chart, ownerKind);
     m_location.InitChildren(control, this, chart, ownerKind);
     m_axes.InitChildren(control, this, chart, ownerKind);
+    m_bar.InitChildren(control, this, chart, ownerKind);
+    m_surface.Init(control, this, chart, ownerKind, -1);
     m_viewport.Init(control, this, chart, ownerKind, -1);
     m_view3d.Init(control, this, chart, ownerKind, -1);
 }
@@ -34,6 +38,8 @@ void CChartArea::PropExchange(CPropExchange* px)
     m_interior.PropExchange(px);
     m_location.PropExchange(px);
     m_axes.PropExchange(px);
+    m_bar.PropExchange(px);
+    m_surface.PropExchange(px);
     m_viewport.PropExchange(px);
     m_view3d.PropExchange(px);
 }
@@ -41,7 +47,8 @@ void CChartArea::PropExchange(CPropExchange* px)
 BOOL CChartArea::IsDefault()
 {
     return m_plotCube.IsDefault() && m_border.IsDefault() && m_interior.IsDefault() && m_location.IsDefault() &&
-           m_axes.IsDefault() && m_viewport.IsDefault() && m_view3d.IsDefault();
+           m_axes.IsDefault() && m_bar.IsDefault() && m_surface.IsDefault() && m_viewport.IsDefault() &&
+           m_view3d.IsDefault();
 }
 
 void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
@@ -52,6 +59,8 @@ void CChartArea::WriteNamedProperties(COrvWriterContext& tree)
     SaveChildToBag(tree, L"Interior", &m_interior);
     SaveChildToBag(tree, L"Location", &m_location);
     SaveChildToBag(tree, L"Axes", &m_axes);
+    SaveChildToBag(tree, L"Bar", &m_bar);
+    SaveChildToBag(tree, L"Surface", &m_surface);
     SaveChildToBag(tree, L"ViewPort", &m_viewport);
     SaveChildToBag(tree, L"View3D", &m_view3d);
 }
@@ -69,3 +78,6 @@ ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, PlotCube, IPlot
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Axes, IAxisCollection_Dual, IID_IAxisCollection_Dual,
                     GetAxes)
 ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, View3D, IView3D_Dual, IID_IView3D_Dual, GetView3D)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Surface, ISurface_Dual, IID_ISurface_Dual, GetSurface)
+ORV_DUAL_OBJECT_GET(CChartArea::XChartArea, IID_IChartArea_Dual, Bar, IBar_Dual, IID_IBar_Dual, GetBar)
+ORV_DUAL_PARENT_GET(CChartArea::XChartArea, IID_IChartArea_Dual)

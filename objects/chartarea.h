@@ -8,11 +8,13 @@
 #define ORV_OBJECTS_CHARTAREA_H
 
 #include "objects/axes.h"
+#include "objects/bar.h"
 #include "objects/border.h"
 #include "objects/dualmember.h"
 #include "objects/interior.h"
 #include "objects/location.h"
 #include "objects/plotcube.h"
+#include "objects/surface.h"
 #include "objects/view3d.h"
 #include "objects/viewport.h"
 
@@ -38,6 +40,10 @@ public:
     CInterior& Interior() { return m_interior; }
     IDispatch* GetAxes() { return m_axes.GetIDispatch(true); }
     CAxisCollection& Axes() { return m_axes; }
+    IDispatch* GetBar() { return m_bar.GetIDispatch(true); }
+    IDispatch* GetSurface() { return m_surface.GetIDispatch(true); }
+    CBar& Bar() { return m_bar; }
+    CSurface& Surface() { return m_surface; }
     IDispatch* GetViewport() { return m_viewport.GetIDispatch(true); }
     IDispatch* GetView3D() { return m_view3d.GetIDispatch(true); }
     CViewport& Viewport() { return m_viewport; }
@@ -48,10 +54,13 @@ public:
         ORV_DUAL_DECLARE_GET(Border, IBorder_Dual*)
         ORV_DUAL_DECLARE_GET(Location, ILocation_Dual*)
         ORV_DUAL_DECLARE_GET(Interior, IInterior_Dual*)
+        ORV_DUAL_DECLARE_PARENT()
         ORV_DUAL_DECLARE_GET(Viewport, IViewport_Dual*)
         ORV_DUAL_DECLARE_GET(PlotCube, IPlotCube_Dual*)
         ORV_DUAL_DECLARE_GET(Axes, IAxisCollection_Dual*)
         ORV_DUAL_DECLARE_GET(View3D, IView3D_Dual*)
+        ORV_DUAL_DECLARE_GET(Surface, ISurface_Dual*)
+        ORV_DUAL_DECLARE_GET(Bar, IBar_Dual*)
     };
 
 private:
@@ -61,6 +70,8 @@ private:
     CLocation m_location;
     CInterior m_interior;
     CAxisCollection m_axes;
+    CBar m_bar;
+    CSurface m_surface;
     CViewport m_viewport;
     CView3D m_view3d;
 

@@ -300,11 +300,12 @@ const std::vector<ClassRow>& Rows()
     return rows;
 }
 
-/* The chart area's members built so far, by dispatch id. */
+/* The chart area's members, by dispatch id. */
 const std::vector<Member> kChartAreaMembers = { { L"Border", 1, GET },   { L"Location", 2, GET },
-                                                { L"Interior", 3, GET }, { L"Viewport", 5, GET },
-                                                { L"PlotCube", 6, GET }, { L"Axes", 7, GET },
-                                                { L"View3D", 8, GET } };
+                                                { L"Interior", 3, GET }, { L"Parent", 4, GET },
+                                                { L"Viewport", 5, GET }, { L"PlotCube", 6, GET },
+                                                { L"Axes", 7, GET },     { L"View3D", 8, GET },
+                                                { L"Surface", 9, GET },  { L"Bar", 10, GET } };
 
 class TypeLib : public ::testing::Test {
 protected:

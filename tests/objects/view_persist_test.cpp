@@ -78,8 +78,9 @@ TEST_F(ViewPersistence, StreamRoundTrip)
      * interior's background), the frame members (border: type and width;
      * interior: two colours and its picture's embedded flag, layout, empty
      * name, minimum size and transparency; location: four value and flag
-     * pairs), the axes, then the viewport (flag, scale, shifts), then the
-     * view's four doubles. */
+     * pairs), the axes, the bar (no colours, two formats, two spacings), the
+     * surface (three flags, two filters), then the viewport (flag, scale,
+     * shifts), then the view's four doubles. */
     CMemFile axes;
     {
         CArchive ar(&axes, CArchive::store);
@@ -87,7 +88,7 @@ TEST_F(ViewPersistence, StreamRoundTrip)
         area->Axes().PropExchange(&px);
     }
     EXPECT_EQ(file.GetLength(), 4u + 2 * 8 + 4 + (2 + 4) + 2 * 4 + (1 + 2 + 1 + 1 + 1) + 4 * (4 + 1) +
-                                    axes.GetLength() + 1 + 3 * 8 + 4 * 8);
+                                    axes.GetLength() + (4 + 2 * 2 + 2 * 8) + (3 + 2 * 4) + 1 + 3 * 8 + 4 * 8);
     file.SeekToBegin();
     FakeControl other;
     CChartArea loaded;
