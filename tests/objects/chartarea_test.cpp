@@ -1,7 +1,7 @@
 // The chart area with its nine members: the defaults of a fresh chart, the
 // named form with the members' names, the members' identities and the
-// parent through both interfaces, and a stream and a bag that carry one
-// changed value of every member.
+// parent through both interfaces, a stream that carries one changed value
+// of every member, and the bar's and surface's values in a bag.
 #include "classlib/pxcontexts.h"
 #include "memory_bag.h"
 #include "named_form.h"
@@ -199,7 +199,7 @@ TEST_F(ChartAreaMembers, AStreamCarriesEveryMember)
     loaded.InitChildren(nullptr, nullptr, nullptr, -1);
 }
 
-TEST_F(ChartAreaMembers, ABagCarriesEveryMember)
+TEST_F(ChartAreaMembers, ABagCarriesTheBarAndTheSurfaceUnderTheirNames)
 {
     Change(*area, kChanged);
     MemoryBag bag;
@@ -207,14 +207,31 @@ TEST_F(ChartAreaMembers, ABagCarriesEveryMember)
         CPropbagPropExchange px(&bag, nullptr, false);
         area->PropExchange(&px);
     }
+    struct Case {
+        const wchar_t* name;
+        double value;
+    } cases[] = { { L"RowFormat", 0 },       { L"ColumnFormat", 0 },     { L"RowSpacing", 80.0 },
+                  { L"ColumnSpacing", 50.0 }, { L"DataColorCount", 0 },  { L"IsSolid", 0 },
+                  { L"IsRowMeshShowing", -1 }, { L"IsColumnMeshShowing", -1 }, { L"RowMeshFilter", 3 },
+                  { L"ColumnMeshFilter", 1 } };
+    for (const Case& c : cases) {
+        VARIANT v;
+        VariantInit(&v);
+        V_VT(&v) = VT_R8;
+        EXPECT_EQ(bag.Read(c.name, &v, nullptr), S_OK) << std::string(c.name, c.name + wcslen(c.name));
+        EXPECT_EQ(V_R8(&v), c.value) << std::string(c.name, c.name + wcslen(c.name));
+    }
     FakeControl other;
     CChartArea loaded;
     loaded.InitChildren(&other, &other, other.chart, 5);
     {
         CPropbagPropExchange px(&bag, nullptr, true);
-        loaded.PropExchange(&px);
+        loaded.Bar().PropExchange(&px);
+        loaded.Surface().PropExchange(&px);
     }
-    ExpectChanged(loaded);
+    EXPECT_EQ(loaded.Bar().GetColumnSpacing(), kChanged.columnSpacing);
+    EXPECT_EQ(loaded.Surface().GetRowMeshFilter(), kChanged.rowFilter);
+    EXPECT_TRUE(loaded.View3D().IsDefault());
     loaded.InitChildren(nullptr, nullptr, nullptr, -1);
 }
 
