@@ -33,6 +33,8 @@ try {
     check(raised(function () { peak.Plane = 3; }) == 0x800A2713, "Plane 3 is not a plane");
     check(peak.Plane == 2, "the plane stays");
     check(raised(function () { labels.Item(3); }) == 0x800A2717, "no third label");
+    check(raised(function () { labels.Item(0); }) == 0x800A2717, "positions start at 1");
+    check(raised(function () { labels.Item(); }) == 0x800A2717, "no key finds nothing");
     labels.Remove("peak");
     check(labels.Count == 1 && labels.Item(1).Name == "Valley", "the other label stays");
     var removed = 0, text = "";

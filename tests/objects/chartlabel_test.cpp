@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/exceptions.h"
 #include "classlib/pxcontexts.h"
 #include "graph.h"
 #include "keys.h"
@@ -206,6 +207,45 @@ TEST_F(ChartLabels, APushWritesTheFlaggedRowsInTableOrder)
                                                ORV_LABEL_ROW_PIXEL_Y, ORV_LABEL_ROW_POINT_Z }));
     EXPECT_EQ(TextWord(label.GetTextItem(), TEXT_ATTACH_PIXEL_X), 8);
     EXPECT_EQ(TextDouble(label.GetTextItem(), TEXT_ATTACH_POINT_Z), 3.5);
+    label.DestroyTextItem();
+    OrvDetachObject(&label);
+}
+
+/* A label whose push of one row fails once. */
+class CFailingLabel : public CChartLabel {
+public:
+    int failRow = -1;
+
+protected:
+    void PushRow(int row) override
+    {
+        if (row == failRow) {
+            failRow = -1;
+            OrvThrowMemoryException();
+        }
+        CChartLabel::PushRow(row);
+    }
+};
+
+TEST_F(ChartLabels, AFlagStaysSetUntilItsRowReachedTheTextItem)
+{
+    CFailingLabel label;
+    label.InitChildren(control.get(), &labels, chart(), ORV_OWNER_LABEL);
+    label.SetIsBatched(TRUE);
+    label.SetAdjust(1);
+    label.SetHorizontalOffset(7);
+    label.failRow = ORV_LABEL_ROW_OFFSET_X;
+    EXPECT_TRUE(RaisedBy([&] { label.SetIsBatched(FALSE); }).raised);
+    EXPECT_FALSE(label.IsPending(ORV_LABEL_ROW_ADJUST)) << "written before the failure";
+    EXPECT_TRUE(label.IsPending(ORV_LABEL_ROW_OFFSET_X)) << "still waiting";
+    EXPECT_EQ(label.GetHorizontalOffset(), 7);
+    EXPECT_EQ(TextWord(label.GetTextItem(), TEXT_OFFSET_X), 0);
+    EXPECT_FALSE(control->hold) << "the repaint hold is given back";
+    /* the next push takes it along */
+    label.SetVerticalOffset(2);
+    EXPECT_EQ(TextWord(label.GetTextItem(), TEXT_OFFSET_X), 7);
+    EXPECT_EQ(TextWord(label.GetTextItem(), TEXT_OFFSET_Y), 2);
+    EXPECT_FALSE(label.IsPending(ORV_LABEL_ROW_OFFSET_X));
     label.DestroyTextItem();
     OrvDetachObject(&label);
 }
