@@ -407,15 +407,21 @@ TEST_F(ChartLabels, ALoadedLabelCostsOneTextItemAndOneRepaint)
     a->Border().SetWidth(4);
     a->Text().SetText(L"a\r\nb");
     a->AttachDataCoord().PutX(1.5);
-    MemoryBag bag;
+    /* The stream form: children's names repeat, the order tells them apart. */
+    CMemFile file;
     {
-        CPropbagPropExchange px(&bag, nullptr, false);
+        CArchive ar(&file, CArchive::store);
+        CArchivePropExchange px(ar);
         labels.PropExchange(&px);
     }
     labels.RemoveAll();
     control->calls.clear();
-    CPropbagPropExchange px(&bag, nullptr, true);
-    labels.PropExchange(&px);
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        CArchivePropExchange px(ar);
+        labels.PropExchange(&px);
+    }
     ASSERT_EQ(labels.GetCount(), 1);
     EXPECT_EQ(TextItemCount(chart()), 1);
     EXPECT_EQ(Refreshes(), 1);
