@@ -4,6 +4,7 @@
 
 #include "classlib/exceptions.h"
 #include "classlib/propexchange.h"
+#include "control/argconv.h"
 #include "control/ctrlbase.h"
 #include "control/errors.h"
 #include "control/namedwriter.h"
@@ -15,6 +16,7 @@ CChartLabel::CChartLabel()
     m_border.SetLifetimeOwner(this);
     m_interior.SetLifetimeOwner(this);
     m_text.SetLifetimeOwner(this);
+    m_strokeFont.SetLifetimeOwner(this);
     m_attachCoord.SetLifetimeOwner(this);
     m_attachDataCoord.SetLifetimeOwner(this);
     m_attachDataIndex.SetLifetimeOwner(this);
@@ -32,6 +34,7 @@ void CChartLabel::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3
     m_border.Init(control, self, chart, ownerKind, -1);
     m_interior.InitChildren(control, self, chart, ownerKind);
     m_text.Init(control, self, chart, ownerKind, -1);
+    m_strokeFont.InitChildren(control, self, chart, ownerKind);
     m_attachCoord.Init(control, self, chart, ownerKind, -1);
     m_attachDataCoord.Init(control, self, chart, ownerKind, -1);
     m_attachDataIndex.Init(control, self, chart, ownerKind, -1);
@@ -128,7 +131,7 @@ void CChartLabel::PushRow(int row)
         return;
     }
     case ORV_LABEL_ROW_STROKE_FONT:
-        return SetTextValueShort(TEXT_STROKE_FONT, m_strokeFont);
+        return SetTextValueShort(TEXT_STROKE_FONT, m_pendingStrokeFont);
     case ORV_LABEL_ROW_STROKE_SIZE:
         return SetTextValue(TEXT_STROKE_SIZE, m_strokeSize);
     case ORV_LABEL_ROW_PIXEL_X:
@@ -268,12 +271,6 @@ void CChartLabel::SetVerticalOffset(long offset)
     Flag(ORV_LABEL_ROW_OFFSET_Y);
 }
 
-void CChartLabel::SetFont(IDispatch* font)
-{
-    RequireBound();
-    m_font.SetFont(font);
-}
-
 /* ---- the children's values ---- */
 
 short CChartLabel::GetBorderType() { return ReadShort(ORV_LABEL_ROW_BORDER_TYPE, m_borderType, TEXT_BORDER, 0); }
@@ -295,6 +292,30 @@ void CChartLabel::SetBorderWidth(long width)
     RequireBound();
     m_borderWidth = width;
     Flag(ORV_LABEL_ROW_BORDER_WIDTH);
+}
+
+short CChartLabel::GetCubeStrokeFont()
+{
+    return ReadShort(ORV_LABEL_ROW_STROKE_FONT, m_pendingStrokeFont, TEXT_STROKE_FONT, 13);
+}
+
+void CChartLabel::SetCubeStrokeFont(short font)
+{
+    RequireBound();
+    m_pendingStrokeFont = font;
+    Flag(ORV_LABEL_ROW_STROKE_FONT);
+}
+
+long CChartLabel::GetCubeStrokeSize()
+{
+    return ReadLong(ORV_LABEL_ROW_STROKE_SIZE, m_strokeSize, TEXT_STROKE_SIZE, 80);
+}
+
+void CChartLabel::SetCubeStrokeSize(long size)
+{
+    RequireBound();
+    m_strokeSize = size;
+    Flag(ORV_LABEL_ROW_STROKE_SIZE);
 }
 
 long CChartLabel::GetBackgroundColor()
@@ -362,6 +383,56 @@ void CChartLabel::SetFontHandle(HFONT font)
     Flag(ORV_LABEL_ROW_FONT);
 }
 
+std::wstring CChartLabel::GetImageFileName()
+{
+    if (m_set[ORV_LABEL_ROW_IMAGE])
+        return OrvWideText(m_imageFileName.c_str());
+    RequireBound();
+    if (!m_textItem)
+        return std::wstring();
+    intptr_t name = 0;
+    GetTextValue(TEXT_IMAGE, &name);
+    return name ? OrvWideText(reinterpret_cast<const char*>(name)) : std::wstring();
+}
+
+void CChartLabel::SetImageFileName(const std::wstring& name)
+{
+    RequireBound();
+    m_imageFileName = OrvAnsiFileName(name);
+    Flag(ORV_LABEL_ROW_IMAGE);
+}
+
+short CChartLabel::GetImageLayout()
+{
+    return ReadShort(ORV_LABEL_ROW_IMAGE_LAYOUT, m_imageLayout, TEXT_IMAGE_LAYOUT, 1);
+}
+
+void CChartLabel::SetImageLayout(short layout)
+{
+    RequireBound();
+    m_imageLayout = layout;
+    Flag(ORV_LABEL_ROW_IMAGE_LAYOUT);
+}
+
+BOOL CChartLabel::GetImageIsTransparent()
+{
+    return ReadLong(ORV_LABEL_ROW_IMAGE_TRANSPARENT, m_imageTransparent, TEXT_IMAGE_TRANSPARENT, FALSE) ? TRUE : FALSE;
+}
+
+void CChartLabel::SetImageIsTransparent(BOOL transparent)
+{
+    RequireBound();
+    m_imageTransparent = transparent ? TRUE : FALSE;
+    Flag(ORV_LABEL_ROW_IMAGE_TRANSPARENT);
+}
+
+void CChartLabel::SetImageHasMinimumSize(BOOL minimum)
+{
+    RequireBound();
+    m_imageMinimumSize = minimum ? TRUE : FALSE;
+    Flag(ORV_LABEL_ROW_IMAGE_MINIMUM_SIZE);
+}
+
 /* ---- persistence ---- */
 
 void CChartLabel::PropExchange(CPropExchange* px)
@@ -374,6 +445,7 @@ void CChartLabel::PropExchange(CPropExchange* px)
         m_border.PropExchange(px);
         m_interior.PropExchange(px);
         m_text.PropExchange(px);
+        m_strokeFont.PropExchange(px);
         m_attachCoord.PropExchange(px);
         m_attachDataCoord.PropExchange(px);
         m_attachDataIndex.PropExchange(px);
@@ -421,7 +493,7 @@ BOOL CChartLabel::IsDefault()
         GetAttachMethod() != 0 || GetHorizontalOffset() != 0 || GetVerticalOffset() != 0)
         return FALSE;
     COrvCmdTarget* const children[] = { &m_text,   &m_attachCoord, &m_attachDataCoord, &m_attachDataIndex,
-                                        &m_border, &m_interior,    &m_font };
+                                        &m_border, &m_interior,    &m_font,             &m_strokeFont };
     for (COrvCmdTarget* child : children) {
         if (!child->IsDefault())
             return FALSE;
@@ -446,6 +518,7 @@ void CChartLabel::WriteNamedProperties(COrvWriterContext& tree)
     SaveChildToBag(tree, L"Border", &m_border);
     SaveChildToBag(tree, L"Interior", &m_interior);
     SaveChildToBag(tree, L"Font", &m_font);
+    SaveChildToBag(tree, L"CubeFont", &m_strokeFont);
 }
 
 /* ---- dual interface ---- */
@@ -476,16 +549,7 @@ ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, AttachDataCoord, IDataCoord_Dual, IID
 ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, AttachDataIndex, IDataIndex_Dual, IID_IDataIndex_Dual,
                     GetAttachDataIndex)
 ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, Text, ILabel_Dual, IID_ILabel_Dual, GetText)
+ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, StrokeFont, ICubeFont_Dual, IID_ICubeFont_Dual, GetStrokeFont)
+ORV_DUAL_OBJECT_GET(LABEL_PART, LABEL_IID, CubeFont, ICubeFont_Dual, IID_ICubeFont_Dual, GetStrokeFont)
 
-STDMETHODIMP LABEL_PART::get_Font(IFontDisp** value)
-{
-    if (!value)
-        return E_POINTER;
-    *value = nullptr;
-    return OrvDualGuard(m_owner, LABEL_IID, [&] { *value = This()->GetFont(); });
-}
-
-STDMETHODIMP LABEL_PART::putref_Font(IFontDisp* value)
-{
-    return OrvDualGuard(m_owner, LABEL_IID, [&] { This()->SetFont(value); });
-}
+ORV_DUAL_FONT_PROPERTY(LABEL_PART, LABEL_IID, Font)

@@ -3,8 +3,10 @@
  * draws it as one text item of the chart; labels exist only as items of the
  * chart label collection, which binds them with owner kind 7.
  *
- * The label embeds its border, interior, text, pixel and data attachment
- * points and font; bound with kind 7, these call back into the label
+ * The label embeds its border, interior (with its picture), text, stroke
+ * font (also published as CubeFont, whose TrueType font is the label's
+ * Font), pixel, data-space and data-index attachment points and font;
+ * bound with kind 7, these call back into the label
  * instead of reaching engine resources of their own.  Every write stores
  * its value in the label's record and sets the set flag of its row of the
  * push table; Apply then writes every flagged row into the text item, in
@@ -25,9 +27,11 @@
 #include "control/orvfont.h"
 #include "objects/border.h"
 #include "objects/coord.h"
+#include "objects/cubefont.h"
 #include "objects/datacoord.h"
 #include "objects/dataindex.h"
 #include "objects/dualmember.h"
+#include "objects/image.h"
 #include "objects/interior.h"
 #include "objects/label.h"
 
@@ -64,12 +68,14 @@ enum OrvChartLabelRow {
 
 class CChartLabel : public COrvCmdTarget,
                     public COrvBorderOwner,
+                    public COrvCubeFontOwner,
                     public COrvInteriorOwner,
                     public COrvLabelTextOwner,
                     public COrvCoordListener,
                     public COrvDataCoordListener,
                     public COrvDataIndexListener,
-                    public COrvFontLabel {
+                    public COrvFontLabel,
+                    public COrvImageLabel {
     ORV_DECLARE_INTERFACE_MAP()
 public:
     CChartLabel();
@@ -120,6 +126,7 @@ public:
     CBorder& Border() { return m_border; }
     CInterior& Interior() { return m_interior; }
     CLabel& Text() { return m_text; }
+    CCubeFont& StrokeFont() { return m_strokeFont; }
     CCoord& AttachCoord() { return m_attachCoord; }
     CDataCoord& AttachDataCoord() { return m_attachDataCoord; }
     CDataIndex& AttachDataIndex() { return m_attachDataIndex; }
@@ -127,11 +134,10 @@ public:
     IDispatch* GetBorder() { return m_border.GetIDispatch(true); }
     IDispatch* GetInterior() { return m_interior.GetIDispatch(true); }
     IDispatch* GetText() { return m_text.GetIDispatch(true); }
+    IDispatch* GetStrokeFont() { return m_strokeFont.GetIDispatch(true); }
     IDispatch* GetAttachCoord() { return m_attachCoord.GetIDispatch(true); }
     IDispatch* GetAttachDataCoord() { return m_attachDataCoord.GetIDispatch(true); }
     IDispatch* GetAttachDataIndex() { return m_attachDataIndex.GetIDispatch(true); }
-    IFontDisp* GetFont() { return m_font.GetFont(); }
-    void SetFont(IDispatch* font);
 
     /* ---- what the children call (owner kind 7) ---- */
 
@@ -139,6 +145,13 @@ public:
     void SetBorderType(short type) override;
     long GetBorderWidth() override;
     void SetBorderWidth(long width) override;
+    /* The stroke font and its size (rows 13 and 14); the cube font's
+     * TrueType font is the label's own Font. */
+    short GetCubeStrokeFont() override;
+    void SetCubeStrokeFont(short font) override;
+    long GetCubeStrokeSize() override;
+    void SetCubeStrokeSize(long size) override;
+    COrvFont& CubeTrueTypeFont() override { return m_font; }
     long GetBackgroundColor() override;
     void SetBackgroundColor(long color) override;
     long GetForegroundColor() override;
@@ -157,11 +170,20 @@ public:
     void OnAttachDataIndexColumnChanged() override { Flag(ORV_LABEL_ROW_INDEX_COLUMN); }
     HFONT GetFontHandle() override;
     void SetFontHandle(HFONT font) override;
+    /* The interior's picture (rows 23 to 26). */
+    std::wstring GetImageFileName() override;
+    void SetImageFileName(const std::wstring& name) override;
+    short GetImageLayout() override;
+    void SetImageLayout(short layout) override;
+    BOOL GetImageIsTransparent() override;
+    void SetImageIsTransparent(BOOL transparent) override;
+    void SetImageHasMinimumSize(BOOL minimum) override;
+    Orv3dTextItem* GetImageTextItem() override { return m_textItem; }
 
     /* ---- persistence ---- */
 
-    /* The children (Border, Interior, Text, AttachCoord, AttachDataCoord,
-     * AttachDataIndex, Font), then "Name", "IsShowing", "AttachMethod", "Plane",
+    /* The children (Border, Interior, Text, StrokeFont, AttachCoord,
+     * AttachDataCoord, AttachDataIndex, Font), then "Name", "IsShowing", "AttachMethod", "Plane",
      * "IsConnected", "Adjust", "HorizontalOffset", "VerticalOffset".
      * Loading records everything and pushes once at the end; the hold is
      * given back on every path. */
@@ -189,12 +211,13 @@ public:
         ORV_DUAL_DECLARE_PROPERTY(VerticalOffset, long)
         ORV_DUAL_DECLARE_GET(Border, IBorder_Dual*)
         ORV_DUAL_DECLARE_GET(Interior, IInterior_Dual*)
+        ORV_DUAL_DECLARE_GET(StrokeFont, ICubeFont_Dual*)
         ORV_DUAL_DECLARE_GET(AttachCoord, ICoord_Dual*)
         ORV_DUAL_DECLARE_GET(AttachDataCoord, IDataCoord_Dual*)
         ORV_DUAL_DECLARE_GET(AttachDataIndex, IDataIndex_Dual*)
-        ORV_DUAL_DECLARE_GET(Font, IFontDisp*)
-        STDMETHODIMP putref_Font(IFontDisp* value) override;
+        ORV_DUAL_DECLARE_FONT()
         ORV_DUAL_DECLARE_GET(Text, ILabel_Dual*)
+        ORV_DUAL_DECLARE_GET(CubeFont, ICubeFont_Dual*)
     };
 
 protected:
@@ -215,6 +238,7 @@ private:
     CBorder m_border;
     CInterior m_interior;
     CLabel m_text;
+    CCubeFont m_strokeFont;
     CCoord m_attachCoord;
     CDataCoord m_attachDataCoord;
     CDataIndex m_attachDataIndex;
@@ -234,7 +258,7 @@ private:
     long m_background = -1;
     long m_foreground = -1;
     std::string m_pendingText;
-    short m_strokeFont = 13;
+    short m_pendingStrokeFont = 13;
     long m_strokeSize = 80;
     HFONT m_fontHandle = nullptr;
     std::string m_imageFileName;

@@ -558,3 +558,52 @@ TEST_F(ChartLabels, TheDataIndexIsOneBasedAndTheEngineZeroBased)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartLabels, ABatchedImageFileNameReadsBackAsRecorded)
+{
+    CChartLabel* label = Add();
+    label->SetIsBatched(TRUE);
+    label->Interior().Image().SetFileName(L"C:\\pictures\\peak.bmp");
+    EXPECT_EQ(label->Interior().Image().GetFileName(), L"C:\\pictures\\peak.bmp");
+    EXPECT_TRUE(label->IsPending(ORV_LABEL_ROW_IMAGE));
+    label->Interior().Image().SetLayout(2);
+    EXPECT_EQ(label->Interior().Image().GetLayout(), 2);
+    label->SetIsBatched(FALSE);
+    EXPECT_FALSE(label->IsPending(ORV_LABEL_ROW_IMAGE));
+    EXPECT_EQ(label->Interior().Image().GetFileName(), L"C:\\pictures\\peak.bmp");
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_IMAGE_LAYOUT), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartLabels, StrokeFontAndCubeFontAreOneObject)
+{
+    CChartLabel* label = Add();
+    IChartLabel_Dual* dual = nullptr;
+    ASSERT_EQ(label->GetIDispatch(false)->QueryInterface(IID_IChartLabel_Dual, reinterpret_cast<void**>(&dual)), S_OK);
+    ICubeFont_Dual* stroke = nullptr;
+    ICubeFont_Dual* cube = nullptr;
+    ASSERT_EQ(dual->get_StrokeFont(&stroke), S_OK);
+    ASSERT_EQ(dual->get_CubeFont(&cube), S_OK);
+    EXPECT_EQ(stroke, cube);
+    long size = 0;
+    EXPECT_EQ(cube->get_Size(&size), S_OK);
+    EXPECT_EQ(size, 80);
+    EXPECT_EQ(stroke->put_Size(120), S_OK);
+    EXPECT_EQ(cube->get_Size(&size), S_OK);
+    EXPECT_EQ(size, 120);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_STROKE_SIZE), 120);
+    EXPECT_EQ(cube->put_Type((StrokeFontConstants)2), S_OK);
+    EXPECT_EQ(TextWord(label->GetTextItem(), TEXT_STROKE_FONT), 2);
+    EXPECT_EQ(stroke->put_Size(0), kOutOfRange) << "refused by the cube font, never reaching the label";
+    EXPECT_FALSE(label->IsPending(ORV_LABEL_ROW_STROKE_SIZE));
+    stroke->Release();
+    cube->Release();
+    dual->Release();
+}
+
+}  // namespace
