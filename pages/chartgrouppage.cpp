@@ -4,6 +4,7 @@
 #include "pages/chartgrouppage.h"
 
 #include "engine/enumnames.h"
+#include "objects/chartarea.h"
 #include "objects/chartgroup.h"
 #include "driver/palette.h"
 #include "pages/family_util.h"
@@ -114,6 +115,9 @@ void CChartGroupPropPage::AttachTabs()
     m_group = nullptr;
     m_contour = nullptr;
     m_elevation = nullptr;
+    CChartArea* area = GetControl() ? GetControl()->ChartArea() : nullptr;
+    m_bar = area ? &area->Bar() : nullptr;
+    m_surface = area ? &area->Surface() : nullptr;
     IDispatch* control = nullptr;
     if (!GetControl() || FAILED(GetControl()->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control))))
         return;
@@ -133,6 +137,7 @@ void CChartGroupPropPage::AttachTabs()
     FillElevationTree();
     FillDataTree();
     FillLabelTree();
+    FillBarColorTree();
 }
 
 void CChartGroupPropPage::BindObjects()
@@ -285,7 +290,9 @@ void CChartGroupPropPage::ShowKind(DWORD kind, bool show)
             SetWindowTextW(GetDlgItem(GetSafeHwnd(), ORV_IDC_CG_DATAPATH), m_data->GetDataPath().c_str());
         break;
     case ORV_CGTAB_SURFACE:
-        ShowEnableControls(kSurfaceIds, Count(kSurfaceIds), show, false);
+        ShowEnableControls(kSurfaceIds, Count(kSurfaceIds), show, editable && m_surface);
+        if (show)
+            LoadSurface();
         break;
     case ORV_CGTAB_SCATTER:
         ShowEnableControls(kScatterIds, Count(kScatterIds), show, editable);
@@ -293,10 +300,14 @@ void CChartGroupPropPage::ShowKind(DWORD kind, bool show)
             LoadScatter();
         break;
     case ORV_CGTAB_BAR:
-        ShowEnableControls(kBarIds, Count(kBarIds), show, false);
+        ShowEnableControls(kBarIds, Count(kBarIds), show, editable && m_bar);
+        if (show)
+            LoadBar();
         break;
     case ORV_CGTAB_BAR_COLORS:
-        ShowEnableControls(kBarColorIds, Count(kBarColorIds), show, false);
+        ShowEnableControls(kBarColorIds, Count(kBarColorIds), show, editable && m_bar);
+        if (show)
+            LoadBarColors();
         break;
     default:
         break;
@@ -461,8 +472,9 @@ long CChartGroupPropPage::ElevationColor()
     }
 }
 
-void CChartGroupPropPage::SetElevationColor(long color)
+void CChartGroupPropPage::SetElevationColor(COLORREF value)
 {
+    const long color = (long)value;
     switch (m_elevColor) {
     case 1: m_elevation->SetMeshBottomColor(color); break;
     case 2: m_elevation->SetShadedTopColor(color); break;
@@ -483,43 +495,49 @@ void CChartGroupPropPage::LoadElevation()
     orv_family::ShowColor(page, ORV_IDC_CG_ELEV_RGB, ORV_IDC_CG_ELEV_NAME, ORV_IDC_CG_ELEV_SWATCH, color);
 }
 
-void CChartGroupPropPage::OnElevColorButton()
+void CChartGroupPropPage::CommitColor(OrvColorCommit how, int editId, int comboId, COLORREF current,
+                                      void (CChartGroupPropPage::*write)(COLORREF),
+                                      void (CChartGroupPropPage::*reload)())
 {
-    COLORREF color = (COLORREF)ElevationColor();
-    if (!ChooseColor(&color, GetSafeHwnd()))
-        return;
-    SetElevationColor((long)color);
+    COLORREF color = current;
+    bool changed = false;
+    switch (how) {
+    case ORV_COLOR_BUTTON:
+        /* A cancelled colour dialog changes nothing. */
+        if (!ChooseColor(&color, GetSafeHwnd()))
+            return;
+        changed = true;
+        break;
+    case ORV_COLOR_SELECT:
+        /* The same colour picked again changes nothing. */
+        if (!ReadColorComboSelection(comboId, &color, true))
+            return;
+        changed = true;
+        break;
+    case ORV_COLOR_NAME:
+        changed = ReadColorNameCombo(comboId, &color);
+        break;
+    case ORV_COLOR_EDIT:
+        changed = ReadHexColorEdit(editId, &color);
+        break;
+    }
+    if (changed)
+        (this->*write)(color);
     SetChanged();
-    LoadElevation();
+    (this->*reload)();
 }
 
-void CChartGroupPropPage::OnElevColorSelect()
+void CChartGroupPropPage::CommitElevationColor(OrvColorCommit how)
 {
-    COLORREF color = (COLORREF)ElevationColor();
-    if (!ReadColorComboSelection(ORV_IDC_CG_ELEV_NAME, &color, true))
-        return;
-    SetElevationColor((long)color);
-    SetChanged();
-    LoadElevation();
+    if (m_elevation)
+        CommitColor(how, ORV_IDC_CG_ELEV_RGB, ORV_IDC_CG_ELEV_NAME, orv_family::ShownColor(ElevationColor()),
+                    &CChartGroupPropPage::SetElevationColor, &CChartGroupPropPage::LoadElevation);
 }
 
-void CChartGroupPropPage::OnElevColorNameKillFocus()
-{
-    COLORREF color = (COLORREF)ElevationColor();
-    if (ReadColorNameCombo(ORV_IDC_CG_ELEV_NAME, &color))
-        SetElevationColor((long)color);
-    SetChanged();
-    LoadElevation();
-}
-
-void CChartGroupPropPage::OnElevColorEditKillFocus()
-{
-    COLORREF color = (COLORREF)ElevationColor();
-    if (ReadHexColorEdit(ORV_IDC_CG_ELEV_RGB, &color))
-        SetElevationColor((long)color);
-    SetChanged();
-    LoadElevation();
-}
+void CChartGroupPropPage::OnElevColorButton() { CommitElevationColor(ORV_COLOR_BUTTON); }
+void CChartGroupPropPage::OnElevColorSelect() { CommitElevationColor(ORV_COLOR_SELECT); }
+void CChartGroupPropPage::OnElevColorNameKillFocus() { CommitElevationColor(ORV_COLOR_NAME); }
+void CChartGroupPropPage::OnElevColorEditKillFocus() { CommitElevationColor(ORV_COLOR_EDIT); }
 
 /* --- Internet ---------------------------------------------------------- */
 
@@ -564,6 +582,21 @@ const OrvPageRoute* CChartGroupPropPage::GetRoutes() const
         ROUTE(ORV_IDC_CG_ELEV_NAME, CBN_SELENDOK, OnElevColorSelect),
         ROUTE(ORV_IDC_CG_ELEV_NAME, CBN_KILLFOCUS, OnElevColorNameKillFocus),
         ROUTE(ORV_IDC_CG_ELEV_RGB, EN_KILLFOCUS, OnElevColorEditKillFocus),
+        ROUTE(ORV_IDC_CG_ISSOLID, BN_CLICKED, OnSurfaceCheck),
+        ROUTE(ORV_IDC_CG_ROWMESH, BN_CLICKED, OnSurfaceCheck),
+        ROUTE(ORV_IDC_CG_COLUMNMESH, BN_CLICKED, OnSurfaceCheck),
+        ROUTE(ORV_IDC_CG_ROWMESHFILTER, EN_KILLFOCUS, OnRowMeshFilter),
+        ROUTE(ORV_IDC_CG_COLUMNMESHFILTER, EN_KILLFOCUS, OnColumnMeshFilter),
+        ROUTE(ORV_IDC_CG_ROWFORMAT, CBN_SELENDOK, OnRowFormat),
+        ROUTE(ORV_IDC_CG_COLUMNFORMAT, CBN_SELENDOK, OnColumnFormat),
+        ROUTE(ORV_IDC_CG_ROWSPACING, EN_KILLFOCUS, OnRowSpacing),
+        ROUTE(ORV_IDC_CG_COLUMNSPACING, EN_KILLFOCUS, OnColumnSpacing),
+        ROUTE(ORV_IDC_CG_BAR_ADD, BN_CLICKED, OnBarColorAdd),
+        ROUTE(ORV_IDC_CG_BAR_REMOVE, BN_CLICKED, OnBarColorRemove),
+        ROUTE(ORV_IDC_CG_BAR_SWATCH, BN_CLICKED, OnBarColorButton),
+        ROUTE(ORV_IDC_CG_BAR_NAME, CBN_SELENDOK, OnBarColorSelect),
+        ROUTE(ORV_IDC_CG_BAR_NAME, CBN_KILLFOCUS, OnBarColorNameKillFocus),
+        ROUTE(ORV_IDC_CG_BAR_RGB, EN_KILLFOCUS, OnBarColorEditKillFocus),
         {0, 0, nullptr, 0},
     };
 #undef ROUTE

@@ -10,7 +10,10 @@
 
 #include "pages/orvproppage.h"
 
+class CBar;
 class CChartGroup;
+class CDataColor;
+class CSurface;
 class CContour;
 class CData;
 class CElevation;
@@ -68,8 +71,28 @@ enum {
     ORV_IDC_CG_EDIT_ROW = 483,
     ORV_IDC_CG_EDIT_COLUMN = 484,
     ORV_IDC_CG_DATAPATH = 491,
-    ORV_IDC_CG_TABS = 310
+    ORV_IDC_CG_TABS = 310,
+    ORV_IDC_CG_ISSOLID = 214,
+    ORV_IDC_CG_ROWMESH = 215,
+    ORV_IDC_CG_COLUMNMESH = 216,
+    ORV_IDC_CG_ROWMESHFILTER = 219,
+    ORV_IDC_CG_COLUMNMESHFILTER = 220,
+    ORV_IDC_CG_ROWFORMAT = 259,
+    ORV_IDC_CG_ROWSPACING = 261,
+    ORV_IDC_CG_COLUMNFORMAT = 264,
+    ORV_IDC_CG_COLUMNSPACING = 265,
+    ORV_IDC_CG_BAR_TREE = 266,
+    ORV_IDC_CG_BAR_ADD = 267,
+    ORV_IDC_CG_BAR_REMOVE = 268,
+    ORV_IDC_CG_BAR_COUNT = 269,
+    ORV_IDC_CG_BAR_RGB = 277,
+    ORV_IDC_CG_BAR_SWATCH = 278,
+    ORV_IDC_CG_BAR_NAME = 280
 };
+
+/* How a colour is committed: the swatch's colour dialog, a name picked
+ * from the list, a name typed, or hex colour text typed. */
+enum OrvColorCommit { ORV_COLOR_BUTTON, ORV_COLOR_SELECT, ORV_COLOR_NAME, ORV_COLOR_EDIT };
 
 class CChartGroupPropPage : public COrvOlePropertyPage {
 public:
@@ -92,6 +115,7 @@ public:
     COrvTree& LabelTree() { return m_labelTree; }
     COrvTree& DataTree() { return m_dataTree; }
     COrvTree& ElevationTree() { return m_elevTree; }
+    COrvTree& BarColorTree() { return m_barTree; }
     int FixedTabCount() const { return m_fixedTabs; }
 
     /* ---- commit handlers (routed) ---- */
@@ -121,6 +145,19 @@ public:
     void OnElevColorSelect();
     void OnElevColorNameKillFocus();
     void OnElevColorEditKillFocus();
+    void OnSurfaceCheck();
+    void OnRowMeshFilter();
+    void OnColumnMeshFilter();
+    void OnRowFormat();
+    void OnColumnFormat();
+    void OnRowSpacing();
+    void OnColumnSpacing();
+    void OnBarColorAdd();
+    void OnBarColorRemove();
+    void OnBarColorButton();
+    void OnBarColorSelect();
+    void OnBarColorNameKillFocus();
+    void OnBarColorEditKillFocus();
 
 protected:
     void DoDataExchange(bool saving) override;
@@ -143,13 +180,28 @@ private:
     void LoadLabels();
     void LoadElevation();
     void LoadScatter();
+    void LoadSurface();
+    void LoadBar();
+    void LoadBarColors();
+    void FillBarColorTree();
+    CDataColor* SelectedBarColor(int* item = nullptr);
+    void SetBarColor(COLORREF color);
+    void OnMeshFilter(bool rows);
+    void OnBarFormat(bool rows);
+    void OnBarSpacing(bool rows);
     void ReloadCurrentTab();
     void EnableDataButtons(bool show);
     bool DataHoldsValues() const;
     long SpacingCount(bool rows) const;
     /* The elevation colour chosen in the tree, and its write. */
     long ElevationColor();
-    void SetElevationColor(long color);
+    void SetElevationColor(COLORREF color);
+    /* The colour commit rules, for one colour with its writer and its
+     * tab's load. */
+    void CommitColor(OrvColorCommit how, int editId, int comboId, COLORREF current,
+                     void (CChartGroupPropPage::*write)(COLORREF), void (CChartGroupPropPage::*reload)());
+    void CommitElevationColor(OrvColorCommit how);
+    void CommitBarColor(OrvColorCommit how);
     void RunTable(int kind);
     /* Rows or columns typed into 336 or 338. */
     void ApplyCount(bool rows);
@@ -170,6 +222,8 @@ private:
     CChartGroup* m_group = nullptr;
     CContour* m_contour = nullptr;
     CElevation* m_elevation = nullptr;
+    CBar* m_bar = nullptr;
+    CSurface* m_surface = nullptr;
     CLabelCollection* m_labels = nullptr;
     int m_labelParent = -1;
     int m_elevColor = 0;

@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "control/proppages.h"
+#include "objects/bar.h"
 #include "objects/chartgroup.h"
+#include "objects/surface.h"
 #include "pages/addchartlabel.h"
 #include "pages/adddialog_ids.h"
 #include "pages/chartgrouppage.h"
@@ -204,9 +206,6 @@ TEST_F(ChartGroupPage, ChartTypeTabsShowTheirControls)
             int shown = kind == ORV_CGTAB_SURFACE ? 214 : kind == ORV_CGTAB_BAR ? 259 : 266;
             EXPECT_TRUE(Visible(shown)) << kind;
             EXPECT_FALSE(Visible(ORV_IDC_CG_CHARTTYPE)) << kind;
-            SavePicture(kind == ORV_CGTAB_SURFACE ? "chartgroup_page_surface.png"
-                        : kind == ORV_CGTAB_BAR   ? "chartgroup_page_bar.png"
-                                                  : "chartgroup_page_barcolors.png");
         }
         ClosePage();
     }
@@ -630,4 +629,73 @@ TEST_F(ChartGroupPage, EnterDataOpensTheDialogOfTheLayout)
     Press(ORV_IDC_CG_ENTER_DATA);
     EXPECT_EQ(opened, "points");
     EXPECT_EQ(data->GetPointSeriesAt(0)->GetCount(), 1);  // given a point at the hole value
+}
+
+TEST_F(ChartGroupPage, SurfaceTab)
+{
+    Group().SetChartType(0);
+    OpenPage();
+    Select(ORV_CGTAB_SURFACE);
+    CSurface& surface = ctrl->ChartArea().Surface();
+    BOOL solid = surface.GetIsSolid();
+    Click(ORV_IDC_CG_ISSOLID);
+    EXPECT_EQ(surface.GetIsSolid() != FALSE, solid == FALSE);
+    Field(ORV_IDC_CG_ROWMESHFILTER, L"3");
+    EXPECT_EQ(surface.GetRowMeshFilter(), 3);
+    EXPECT_EQ(Text(ORV_IDC_CG_ROWMESHFILTER), L"3");
+    SavePicture("chartgroup_page_surface.png");
+}
+
+TEST_F(ChartGroupPage, BarTab)
+{
+    Group().SetChartType(1);
+    OpenPage();
+    Select(ORV_CGTAB_BAR);
+    CBar& bar = ctrl->ChartArea().Bar();
+    Pick(ORV_IDC_CG_ROWFORMAT, L"Histogram");
+    EXPECT_EQ(bar.GetRowFormat(), 1);
+    Field(ORV_IDC_CG_COLUMNSPACING, L"0.25");
+    EXPECT_EQ(bar.GetColumnSpacing(), 0.25);
+    SavePicture("chartgroup_page_bar.png");
+}
+
+TEST_F(ChartGroupPage, BarColorsAddCheckedAndRemoveExactlyTheShownOne)
+{
+    Group().SetChartType(1);
+    OpenPage();
+    Select(ORV_CGTAB_BAR_COLORS);
+    CDataColorCollection& colors = ctrl->ChartArea().Bar().Colors();
+    ASSERT_EQ(colors.GetCount(), 0);
+    EXPECT_FALSE(Enabled(ORV_IDC_CG_BAR_REMOVE));
+    auto add = [this](const wchar_t* row, const wchar_t* column) {
+        script.dialog = [row, column](COrvDialog* d) {
+            SetWindowTextW(d->Item(ORV_IDC_BAR_ROW), row);
+            SetWindowTextW(d->Item(ORV_IDC_BAR_COLUMN), column);
+            SendMessageW(d->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        };
+        Press(ORV_IDC_CG_BAR_ADD);
+    };
+    add(L"21", L"1");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"Invalid index is used."}));
+    EXPECT_EQ(colors.GetCount(), 0);
+
+    seams.boxes.clear();
+    add(L"2", L"3");
+    EXPECT_TRUE(seams.boxes.empty());
+    ASSERT_EQ(colors.GetCount(), 1);
+    EXPECT_EQ(TreeText(ORV_IDC_CG_BAR_TREE, 0), L"2,3");
+    EXPECT_TRUE(Enabled(ORV_IDC_CG_BAR_REMOVE));
+    EXPECT_EQ(Text(ORV_IDC_CG_BAR_COUNT), L" Count: 1");
+    SavePicture("chartgroup_page_barcolors.png");
+
+    TypeAndLeave(ORV_IDC_CG_BAR_RGB, L"#ff0000", ORV_IDC_CG_BAR_NAME);
+    EXPECT_EQ(colors.ColorAt(0)->GetColor(), 0x0000FF);
+
+    Press(ORV_IDC_CG_BAR_REMOVE);
+    EXPECT_TRUE(seams.boxes.empty());
+    EXPECT_EQ(colors.GetCount(), 0);
+    COrvTree tree;
+    tree.Attach(Item(ORV_IDC_CG_BAR_TREE));
+    EXPECT_EQ(tree.GetCount(), 0);
+    EXPECT_FALSE(Enabled(ORV_IDC_CG_BAR_REMOVE));
 }
