@@ -8,6 +8,7 @@
 #include "pages/chartstylepage.h"
 #include "pages/generalpage.h"
 #include "pages/labelspage.h"
+#include "pages/legendpage.h"
 #include "pages/levelspage.h"
 #include "pages/plotcubepage.h"
 #include "pages/stylespage.h"
@@ -37,5 +38,7 @@ COrvPropPageFactory g_chartStylePage(CLSID_OrvChartStylePropPage, &OrvNewPropert
                                      L"ChartStyles Property Page");
 COrvPropPageFactory g_labelsPage(CLSID_OrvChartLabelPropPage, &OrvNewPropertyPage<CChartLabelPropPage>,
                                  L"Chart Labels Property Page");
+COrvPropPageFactory g_legendPage(CLSID_OrvLegendPropPage, &OrvNewPropertyPage<CLegendPropPage>,
+                                 L"Legend Property Page");
 
 }  // namespace
