@@ -83,7 +83,7 @@ void CTitlePropPage::BindObjects()
     m_interior = m_title ? &m_title->Interior() : nullptr;
     m_label = m_title ? &m_title->Text() : nullptr;
     m_location = m_title ? &m_title->Location() : nullptr;
-    m_font = nullptr;  /* a title's font object is not there yet */
+    m_font = m_title ? &m_title->Font() : nullptr;
     m_imageOwnerKind = item == ORV_TITLE_ITEM_FOOTER ? ORV_OWNER_FOOTER : ORV_OWNER_HEADER;
     if (m_interior)
         m_image = orv_family::GetDispObject(m_interior->GetIDispatch(false), L"Image");

@@ -140,6 +140,20 @@ TEST_F(TitlePage, TheLabelTextCommitsToTheSelectedTitle)
     EXPECT_EQ(L"One\r\nTwo", Text(170));
 }
 
+TEST_F(TitlePage, TheFontTabEditsTheSelectedTitlesFont)
+{
+    OpenPage();
+    ChooseKind(kFont);
+    for (int id = 238; id <= 241; id++)
+        EXPECT_TRUE(Enabled(id)) << id;
+    SelectItem(0);
+    for (int id = 238; id <= 241; id++)
+        EXPECT_FALSE(Enabled(id)) << id;
+    SelectItem(2);
+    for (int id = 238; id <= 241; id++)
+        EXPECT_TRUE(Enabled(id)) << id;
+}
+
 TEST_F(TitlePage, RunTimeWithoutTheFontElementHasNoFontTab)
 {
     userMode = true;
