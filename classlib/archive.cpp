@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <exception>
 #include <new>
 
 void OrvThrowArchiveException(int cause, HRESULT status) { throw COrvArchiveException(cause, status); }
@@ -53,7 +55,22 @@ ULONGLONG CFile::Remaining()
     return size.QuadPart > pos.QuadPart ? (ULONGLONG)(size.QuadPart - pos.QuadPart) : 0;
 }
 
+bool CFile::Unread(UINT n)
+{
+    LARGE_INTEGER back;
+    back.QuadPart = -(LONGLONG)n;
+    return m_file != INVALID_HANDLE_VALUE && SetFilePointerEx(m_file, back, nullptr, FILE_CURRENT);
+}
+
 /* --- memory block -------------------------------------------------------- */
+
+bool CMemFile::Unread(UINT n)
+{
+    if (n > m_pos)
+        return false;
+    m_pos -= n;
+    return true;
+}
 
 UINT CMemFile::Read(void* buffer, UINT n)
 {
@@ -134,36 +151,137 @@ ULONGLONG COrvStreamFile::Remaining()
     return st.cbSize.QuadPart > pos.QuadPart ? st.cbSize.QuadPart - pos.QuadPart : 0;
 }
 
+bool COrvStreamFile::Unread(UINT n)
+{
+    LARGE_INTEGER back;
+    back.QuadPart = -(LONGLONG)n;
+    return m_stream && SUCCEEDED(m_stream->Seek(back, STREAM_SEEK_CUR, nullptr));
+}
+
 /* --- archive ------------------------------------------------------------- */
 
-CArchive::CArchive(COrvFile* file, Mode mode, UINT) : m_file(file), m_mode(mode) {}
+CArchive::CArchive(COrvFile* file, Mode mode, UINT bufferSize)
+    : m_file(file), m_mode(mode), m_buffer(std::max<UINT>(bufferSize, 512))
+{
+}
+
+CArchive::~CArchive()
+{
+    if (m_closed)
+        return;
+    /* A store interrupted by an exception leaves the rest unwritten: the
+     * caller is abandoning the file. */
+    if (IsStoring() && std::uncaught_exceptions() > 0)
+        return;
+    try {
+        Flush();
+    } catch (...) {
+    }
+}
+
+void CArchive::Flush()
+{
+    if (IsStoring()) {
+        UINT held = m_cur;
+        m_cur = 0;
+        if (held)
+            m_file->Write(m_buffer.data(), held);
+        return;
+    }
+    UINT ahead = m_end - m_cur;
+    if (ahead && m_file->Unread(ahead)) {
+        m_cur = m_end = 0;
+    }
+}
+
+void CArchive::Close()
+{
+    if (m_closed)
+        return;
+    Flush();
+    m_closed = true;
+}
+
+void CArchive::WriteOut(const void* data, UINT n)
+{
+    if (m_cur) {
+        UINT held = m_cur;
+        m_cur = 0;
+        m_file->Write(m_buffer.data(), held);
+    }
+    if (n >= m_buffer.size()) {
+        m_file->Write(data, n);
+        return;
+    }
+    memcpy(m_buffer.data(), data, n);
+    m_cur = n;
+}
 
 void CArchive::WriteRaw(const void* data, UINT n)
 {
-    if (!IsStoring())
+    if (!IsStoring() || m_closed)
         OrvThrowArchiveException(COrvArchiveException::readOnly);
-    m_file->Write(data, n);
+    if (n <= m_buffer.size() - m_cur) {
+        memcpy(m_buffer.data() + m_cur, data, n);
+        m_cur += n;
+        return;
+    }
+    /* Top the buffer up, write it out, keep the rest. */
+    UINT room = (UINT)m_buffer.size() - m_cur;
+    memcpy(m_buffer.data() + m_cur, data, room);
+    m_cur += room;
+    WriteOut(static_cast<const BYTE*>(data) + room, n - room);
 }
 
 void CArchive::CheckLeft(ULONGLONG n)
 {
+    ULONGLONG buffered = m_end - m_cur;
+    if (n <= buffered)
+        return;
     ULONGLONG left = m_file->Remaining();
-    if (left != COrvFile::kUnknown && n > left)
+    if (left != COrvFile::kUnknown && n - buffered > left)
         OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+}
+
+void CArchive::ReadSlow(BYTE* p, UINT n)
+{
+    UINT have = m_end - m_cur;
+    memcpy(p, m_buffer.data() + m_cur, have);
+    p += have;
+    n -= have;
+    m_cur = m_end = 0;
+    while (n) {
+        if (n >= m_buffer.size()) {
+            /* A long run goes straight into its place. */
+            UINT got = m_file->Read(p, n);
+            if (got == 0)
+                OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+            p += got;
+            n -= got;
+            continue;
+        }
+        UINT got = m_file->Read(m_buffer.data(), (UINT)m_buffer.size());
+        if (got == 0)
+            OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+        UINT take = std::min(got, n);
+        memcpy(p, m_buffer.data(), take);
+        p += take;
+        n -= take;
+        m_cur = take;
+        m_end = got;
+    }
 }
 
 void CArchive::ReadRaw(void* data, UINT n)
 {
-    if (!IsLoading())
+    if (!IsLoading() || m_closed)
         OrvThrowArchiveException(COrvArchiveException::writeOnly);
-    BYTE* p = static_cast<BYTE*>(data);
-    while (n) {
-        UINT got = m_file->Read(p, n);
-        if (got == 0)
-            OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
-        p += got;
-        n -= got;
+    if (n <= m_end - m_cur) {
+        memcpy(data, m_buffer.data() + m_cur, n);
+        m_cur += n;
+        return;
     }
+    ReadSlow(static_cast<BYTE*>(data), n);
 }
 
 BYTE CArchive::ReadByte()
@@ -219,6 +337,28 @@ std::vector<BYTE> CArchive::ReadBytes(size_t n)
         ReadRaw(out.data() + at, (UINT)part);
     }
     return out;
+}
+
+void CArchive::WriteDoubles(const double* values, size_t n)
+{
+    if (n > SIZE_MAX / sizeof(double))
+        OrvThrowArchiveException(COrvArchiveException::genericException, E_INVALIDARG);
+    WriteBytes(values, n * sizeof(double));
+}
+
+void CArchive::ReadDoubles(double* values, size_t n)
+{
+    if (n > SIZE_MAX / sizeof(double))
+        OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+    size_t bytes = n * sizeof(double);
+    CheckLeft(bytes);
+    BYTE* p = reinterpret_cast<BYTE*>(values);
+    while (bytes) {
+        UINT part = (UINT)std::min<size_t>(bytes, 1u << 20);
+        ReadRaw(p, part);
+        p += part;
+        bytes -= part;
+    }
 }
 
 void CArchive::WriteString(const std::wstring& s)

@@ -58,6 +58,9 @@ public:
     /* How many bytes are left to read; kUnknown when the source cannot tell. */
     static const ULONGLONG kUnknown = ~0ULL;
     virtual ULONGLONG Remaining() { return kUnknown; }
+    /* Steps back over the last n bytes read, so that they are read again;
+     * false when the source cannot. */
+    virtual bool Unread(UINT) { return false; }
 };
 
 /* A disk file. */
@@ -71,6 +74,7 @@ public:
     UINT Read(void* buffer, UINT n) override;
     void Write(const void* buffer, UINT n) override;
     ULONGLONG Remaining() override;
+    bool Unread(UINT n) override;
 
 protected:
     HANDLE m_file = INVALID_HANDLE_VALUE;
@@ -85,6 +89,7 @@ public:
     UINT Read(void* buffer, UINT n) override;
     void Write(const void* buffer, UINT n) override;
     ULONGLONG Remaining() override { return m_size - m_pos; }
+    bool Unread(UINT n) override;
     void SeekToBegin() { m_pos = 0; }
     size_t GetLength() const { return m_size; }
     const BYTE* Data() const { return m_readOnly ? m_data : m_own.data(); }
@@ -108,6 +113,7 @@ public:
     UINT Read(void* buffer, UINT n) override;
     void Write(const void* buffer, UINT n) override;
     ULONGLONG Remaining() override;
+    bool Unread(UINT n) override;
 
 private:
     IStream* m_stream;
@@ -116,16 +122,27 @@ private:
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
-    /* The buffer size is accepted for the callers' sake; reads and writes
-     * go straight to the file. */
+    /* Values pass through a buffer of `bufferSize` bytes (at least 512):
+     * the file sees one call per buffer, not one per value. */
     CArchive(COrvFile* file, Mode mode, UINT bufferSize = 4096);
+    /* Closes the archive if Close has not: what is buffered is written (a
+     * failure then is lost: callers that must know call Close), or the
+     * bytes read ahead are given back.  Nothing is written while an
+     * exception unwinds. */
+    ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
+    /* The file under the archive; flush or close the archive before using
+     * it directly. */
     COrvFile* GetFile() const { return m_file; }
-    void Close() {}
+    /* Storing: writes what is buffered (raises on failure).  Loading: steps
+     * the file back over the bytes read ahead and not used, where it can. */
+    void Flush();
+    /* Flush, after which the archive takes no more values. */
+    void Close();
 
     void WriteByte(BYTE v) { WriteRaw(&v, 1); }
     void WriteWord(WORD v) { WriteRaw(&v, 2); }
@@ -133,6 +150,8 @@ public:
     void WriteDouble(double v) { WriteRaw(&v, 8); }
     void WriteString(const std::wstring& s);
     void WriteBytes(const void* data, size_t n);
+    /* n doubles, the same bytes as n WriteDouble calls. */
+    void WriteDoubles(const double* values, size_t n);
 
     BYTE ReadByte();
     WORD ReadWord();
@@ -141,14 +160,22 @@ public:
     std::wstring ReadString();
     /* Exactly n bytes (checked against what is left before anything grows). */
     std::vector<BYTE> ReadBytes(size_t n);
+    /* n doubles into `values` (checked against what is left first). */
+    void ReadDoubles(double* values, size_t n);
 
 private:
     void WriteRaw(const void* data, UINT n);
     void ReadRaw(void* data, UINT n);
     void CheckLeft(ULONGLONG n);
+    void WriteOut(const void* data, UINT n);
+    void ReadSlow(BYTE* data, UINT n);
 
     COrvFile* m_file;
     Mode m_mode;
+    std::vector<BYTE> m_buffer;
+    UINT m_cur = 0; /* storing: bytes held; loading: next byte to read */
+    UINT m_end = 0; /* loading: bytes in the buffer */
+    bool m_closed = false;
 };
 
 #endif

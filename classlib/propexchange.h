@@ -57,6 +57,16 @@ public:
      * default of the same type, or null for none (loading leaves the value
      * then).  Returns true when the value was read or written. */
     virtual bool ExchangeProp(const wchar_t* name, VARTYPE vt, void* value, const void* def) = 0;
+    /* `count` doubles that follow one another as a run of PX_Double calls
+     * would exchange them, in one step: true when done; false when the
+     * context keeps them by name and the caller must exchange them one by
+     * one. */
+    virtual bool ExchangeDoubleRun(double* values, size_t count)
+    {
+        (void)values;
+        (void)count;
+        return false;
+    }
     /* A block of bytes; loading an absent one gives an empty block. */
     virtual bool ExchangeBlobProp(const wchar_t* name, std::vector<BYTE>& blob) = 0;
     /* A font; `font` holds a reference (replaced on load); `def` describes

@@ -55,6 +55,15 @@ bool CArchivePropExchange::ExchangeProp(const wchar_t*, VARTYPE vt, void* value,
     return true;
 }
 
+bool CArchivePropExchange::ExchangeDoubleRun(double* values, size_t count)
+{
+    if (m_loading)
+        m_ar.ReadDoubles(values, count);
+    else
+        m_ar.WriteDoubles(values, count);
+    return true;
+}
+
 bool CArchivePropExchange::ExchangeBlobProp(const wchar_t*, std::vector<BYTE>& blob)
 {
     if (m_loading) {

@@ -26,6 +26,7 @@ public:
     explicit CArchivePropExchange(CArchive& ar);
     bool ExchangeVersion(DWORD& version, DWORD defaultVersion, bool convert) override;
     bool ExchangeProp(const wchar_t* name, VARTYPE vt, void* value, const void* def) override;
+    bool ExchangeDoubleRun(double* values, size_t count) override;
     bool ExchangeBlobProp(const wchar_t* name, std::vector<BYTE>& blob) override;
     bool ExchangeFontProp(const wchar_t* name, IFont*& font, const FONTDESC* def) override;
 

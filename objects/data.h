@@ -298,6 +298,9 @@ private:
     void LoadState(CPropExchange* px);
     void LoadFields(CPropExchange* px);
     void LoadValues(CPropExchange* px);
+    /* The grid's values in one run where the context allows it: false
+     * when they must be read one by one. */
+    bool LoadValueRun(CPropExchange* px);
     void SetOrigin(bool rows, double origin);
     double GetDelta(bool rows, long index);
     void SetDelta(bool rows, long index, double delta);

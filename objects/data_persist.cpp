@@ -6,6 +6,9 @@
  * are keys (a property bag) each carries its indices, "Value(2,3)". */
 #include "objects/data.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "classlib/exceptions.h"
 #include "classlib/propexchange.h"
 #include "control/ctrlbase.h"
@@ -92,6 +95,11 @@ void CData::SaveState(CPropExchange* px)
         PX_Double(px, L"RowOrigin", rowOrigin, 0.0);
         PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
     }
+    /* The values row by row: where the context keeps them without names,
+     * the whole grid in one run. */
+    if (rows > 0 && columns > 0 && m_arrays.HasValues() && m_arrays.rows == rows && m_arrays.columns == columns &&
+        px->ExchangeDoubleRun(m_arrays.values.data(), (size_t)rows * (size_t)columns))
+        return;
     for (long r = 1; r <= rows; ++r) {
         for (long c = 1; c <= columns; ++c) {
             double v = GetDataValue(r, c);
@@ -217,6 +225,8 @@ void CData::LoadValues(CPropExchange* px)
         SetRowOrigin(rowOrigin);
         SetColumnOrigin(columnOrigin);
     }
+    if (LoadValueRun(px))
+        return;
     for (long r = 1; r <= m_rowCount; ++r) {
         for (long c = 1; c <= m_columnCount; ++c) {
             double v = ORV_DATA_HOLE;
@@ -224,4 +234,25 @@ void CData::LoadValues(CPropExchange* px)
             SetDataValue(r, c, v);
         }
     }
+}
+
+bool CData::LoadValueRun(CPropExchange* px)
+{
+    if (m_rowCount <= 0 || m_columnCount <= 0 || !m_arrays.HasValues() || m_arrays.rows != m_rowCount ||
+        m_arrays.columns != m_columnCount)
+        return false;
+    const size_t count = (size_t)m_rowCount * (size_t)m_columnCount;
+    if (!px->ExchangeDoubleRun(m_arrays.values.data(), count))
+        return false;
+    /* Each value as its setter would take it: a value that is not finite
+     * fails the load as it fails the setter. */
+    const double* v = m_arrays.values.data();
+    for (size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(v[i])) {
+            std::fill(m_arrays.values.data() + i, m_arrays.values.data() + count, m_hole);
+            ThrowError(tqErrorOutOfRange);
+        }
+    }
+    Rebuild();
+    return true;
 }
