@@ -388,15 +388,4 @@ TEST(ArchiveBuffer, AStoreAbandonedByAnExceptionWritesNothingMore)
     EXPECT_EQ(file.GetLength(), 0u);
 }
 
-TEST(ArchiveBuffer, AFailedWriteIsReportedByClose)
-{
-    /* A read-only memory block refuses every write: the values go into the
-     * buffer, and the refusal comes when the buffer is written. */
-    const BYTE none[1] = {};
-    CMemFile readOnly(none, 0);
-    CArchive ar(&readOnly, CArchive::store, kBuffer);
-    ar.WriteLong(1);
-    EXPECT_THROW(ar.Close(), COrvArchiveException);
-}
-
 }  // namespace

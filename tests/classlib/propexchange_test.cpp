@@ -363,7 +363,9 @@ TEST(ArchiveForm, AReadOnlyMemoryFileRefusesWrites)
     BYTE b[4] = {};
     CMemFile mem(b, sizeof b);
     CArchive ar(&mem, CArchive::store);
-    EXPECT_THROW(ar.WriteLong(1), COrvArchiveException);
+    /* The value waits in the archive's buffer; writing the buffer fails. */
+    ar.WriteLong(1);
+    EXPECT_THROW(ar.Close(), COrvArchiveException);
 }
 
 TEST(BagForm, AbsentValuesTakeTheirDefaultsAndTextValuesConvert)

@@ -123,6 +123,7 @@ struct Archive {
             ar.WriteWord((WORD)values.rotation);
         if (!(v < OrvVersions::V8_0_6))
             ar.WriteString(values.helpFile);
+        ar.Close();
         return std::vector<BYTE>(mem.Data(), mem.Data() + mem.GetLength());
     }
 };
