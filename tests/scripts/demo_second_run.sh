@@ -21,9 +21,9 @@ WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1
 
 [ $status -eq 0 ] || fail "demo.sh exits $status"
 grep -q "ninja: no work to do" <<<"$said" || fail "the second run builds something"
-if grep -q "^\[[0-9]*/[0-9]*\]" <<<"$said"; then
-  fail "ninja ran build steps: $(grep -c '^\[[0-9]*/[0-9]*\]' <<<"$said")"
-fi
+# Every run checks the source globs (that step alone is no work).
+steps=$(grep '^\[[0-9]*/[0-9]*\]' <<<"$said" | grep -v "Re-checking globbed directories")
+[ -z "$steps" ] || fail "ninja ran build steps: $steps"
 for closing in "chart demo: done" "bars: done" "scatter: done" "contour map: done" "form host: done"; do
   grep -q "$closing" <<<"$said" || fail "no line \"$closing\""
 done
