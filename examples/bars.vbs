@@ -66,6 +66,9 @@ Check group.RowLabels.Count = 3 And group.RowLabels(2).Text = "South", "the row 
 ' The axes show the labels in place of numbers.
 chart.ChartArea.Axes("X").AnnotationMethod = 2      ' tq3dAnnotateDataLabels
 chart.ChartArea.Axes("Y").AnnotationMethod = 2
+' Larger labels: stroke text is sized in thousandths of the plot cube.
+chart.ChartArea.Axes("X").AnnotationFont.Size = 90
+chart.ChartArea.Axes("Y").AnnotationFont.Size = 90
 chart.ChartArea.Axes("Z").Title.Text = "Sales"
 chart.Header.Text.Text = "Sales by region"
 chart.Legend.IsShowing = False
