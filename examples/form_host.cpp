@@ -3,7 +3,9 @@
  * own that holds the control through the system's ATL host window class
  * ("AtlAxWin"), sets the chart up through IDispatch alone (as a form's code
  * would, by member names), saves it as a PNG at the window's size and sinks
- * the control's events while the middle mouse button drags the chart round.
+ * the control's events while the middle mouse button drags the chart round;
+ * then it binds the left button to rotation through the action maps and
+ * drags with that.
  *
  *   form_host OUTPUT.png [WIDTH HEIGHT]      (default 480 x 360)
  *
@@ -466,6 +468,30 @@ int main(int argc, char **argv)
     Check(sink.Heard(L"View3DModify"), "View3DModify is heard");
     Check(sink.Heard(L"ModifyEnd"), "ModifyEnd is heard");
     Check(zAfter != zBefore, "the drag turns the chart");
+
+    // The left button bound to rotation too (messages, mouse key flags, key
+    // code, action): then a left-button drag turns the chart as well.
+    IDispatch *maps = GetObject(chart, L"ActionMaps");
+    const long bindings[][4] = {{WM_LBUTTONDOWN, 0, 0, 1}, {WM_MOUSEMOVE, MK_LBUTTON, 0, 4}, {WM_LBUTTONUP, 0, 0, 2}};
+    for (const long *b : bindings) {
+        VARIANT added;
+        VariantInit(&added);
+        Invoke(maps, L"Add", DISPATCH_METHOD, {Long(b[0]), Long(b[1]), Long(b[2]), Long(b[3])}, &added);
+        VariantClear(&added);
+    }
+    if (maps)
+        maps->Release();
+    if (window) {
+        int x = width / 2, y = height / 2;
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        for (int step = 1; step <= 5; step++)
+            SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 12 * step, y));
+        SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x + 60, y));
+        Pump(300);
+    }
+    double zLeft = GetDouble(view, L"ZRotation");
+    std::printf("azimuth %g after the left-button drag\n", zLeft);
+    Check(zLeft != zAfter, "a left-button drag turns the chart once bound to rotation");
 
     if (view)
         view->Release();
