@@ -13,6 +13,8 @@ function(plexa_type_library idl gen name)
     COMMAND widl ${_flags} -t -o ${gen}/${name}.tlb ${idl}
     DEPENDS ${idl} ${TL_DEPENDS}
     COMMENT "Compiling the type library ${name}")
-  file(WRITE ${gen}/${name}_tlb.rc "1 TYPELIB \"${gen}/${name}.tlb\"\n")
+  # Written only when its text changes, so that configuring again relinks
+  # nothing that embeds the library.
+  file(CONFIGURE OUTPUT ${gen}/${name}_tlb.rc CONTENT "1 TYPELIB \"${gen}/${name}.tlb\"\n" @ONLY)
   set_source_files_properties(${gen}/${name}_tlb.rc PROPERTIES OBJECT_DEPENDS ${gen}/${name}.tlb)
 endfunction()

@@ -1,11 +1,13 @@
-// chart_demo.js -- a JScript client of the 3D chart control.
+// chart_demo.js -- a JScript client of the 3D chart control: a shaded
+// surface with filled zones, contour lines, a legend and titles.
 //
 //   cscript //nologo chart_demo.js OUTPUT_FOLDER
 //
-// Creates the control by its ProgID, sets up how the chart is drawn and its
-// view, reads the sample data it shows, and saves the chart as OUTPUT_FOLDER\chart_demo_js.png and .jpg; it also asks
-// for the PNG as bytes and checks their signature.  Prints "chart demo:
-// done" and exits 0 when everything was written.
+// Creates the control and a data object by their ProgIDs, fills a 21 x 21
+// grid, sets up the chart and its view and saves it as
+// OUTPUT_FOLDER\chart_demo_js.png and .jpg.  Prints "chart demo: done" and
+// exits 0 when everything was written; any error is caught and printed
+// (Wine's cscript would stay silent and exit 0).
 var args = WScript.Arguments;
 var out = args.length > 0 ? args(0) : ".";
 var failures = 0;
@@ -17,43 +19,79 @@ function check(ok, what) {
     }
 }
 
-var chart = new ActiveXObject("JqPlexa8.Control.1");
-
-// Batch the set-up: nothing is drawn until it is complete.
-chart.IsBatched = true;
-chart.IsDoubleBuffered = true;
-chart.UseTrueType = true;
-chart.FontRotation = 2;         // tq3dFontRotation3D
-chart.PreviewMethod = 100;      // tq3dPreviewFull: drags show the whole chart
-// The view: the plot cube turned, the chart a little smaller so that the
-// turned cube and its labels fit the 200-pixel window.
-var view = chart.ChartArea.View3D;
-view.XRotation = 60;
-view.ZRotation = 30;
-chart.ChartArea.Viewport.ScaleFactor = 0.8;
-chart.IsBatched = false;
-check(chart.ChartArea.View3D.XRotation == 60, "the view keeps its rotation");
-
-// A new control shows a sample surface: its chart group's elevation data,
-// a 20 x 20 grid.
-var group = chart.ChartGroups(1);
-var data = group.ElevationData;
-check(data.RowCount == 20 && data.ColumnCount == 20, "the sample grid is 20 x 20");
-check(group.ChartType == 0, "the chart is drawn as a surface");
-
-var png = out + "\\chart_demo_js.png";
-var jpg = out + "\\chart_demo_js.jpg";
-check(chart.SaveImageAsPng(png, false), "the PNG file is written");
-check(chart.SaveImageAsJpeg(jpg, 90, false, true, false), "the JPEG file is written");
-
-// An invalid format is refused with the control's error 3.
-var refused = false;
 try {
-    chart.DrawToFile(out + "\\never.wmf", 5);
+    var chart = new ActiveXObject("JqPlexa8.Control.1");
+
+    // Batch the set-up: nothing is drawn until it is complete.
+    chart.IsBatched = true;
+
+    // A 21 x 21 grid over -2..2 in both directions.  A new data object's
+    // spacings are 0: set them, or nothing is drawn.
+    var n = 21, step = 0.2;
+    var data = new ActiveXObject("JqPlexa8.Data.1");
+    data.IsBatched = true;
+    data.RowCount = n;
+    data.ColumnCount = n;
+    data.RowOrigin = -2;
+    data.ColumnOrigin = -2;
+    data.RowDelta(1) = step;
+    data.ColumnDelta(1) = step;
+    for (var r = 1; r <= n; r++) {
+        for (var c = 1; c <= n; c++) {
+            var x = -2 + step * (r - 1), y = -2 + step * (c - 1);
+            data.Value(r, c) = 3 * Math.exp(-(x * x + y * y)) + 0.5 * Math.sin(2 * x);
+        }
+    }
+    data.IsBatched = false;
+
+    var group = chart.ChartGroups(1);
+    group.ElevationData = data;
+    group.ChartType = 0;                    // tq3dTypeSurface
+    // Filled zones are drawn on a shaded surface only.
+    group.Elevation.IsShaded = true;
+    group.Elevation.IsMeshed = true;
+    group.Contour.IsZoned = true;
+    group.Contour.IsContoured = true;
+    group.Contour.Levels.NumLevels = 5;
+
+    // Titles are label objects: the string is their Text.
+    chart.Header.Text.Text = "Surface with zones";
+    chart.ChartArea.Axes("X").Title.Text = "X";
+    chart.ChartArea.Axes("Y").Title.Text = "Y";
+    chart.ChartArea.Axes("Z").Title.Text = "Z";
+
+    // The legend of the zones, across the foot of the chart.
+    chart.Legend.IsShowing = true;
+    chart.Legend.Anchor = 32;               // tq3dAnchorSouth
+    chart.Legend.Orientation = 2;           // tq3dOrientHorizontal
+    chart.Legend.Font.Size = 6;
+
+    // The view: XRotation is the elevation, ZRotation the azimuth.
+    chart.ChartArea.View3D.XRotation = 45;
+    chart.ChartArea.View3D.ZRotation = 45;
+    chart.ChartArea.Viewport.ScaleFactor = 1.2;
+    chart.IsBatched = false;
+
+    check(chart.ChartArea.View3D.ZRotation == 45, "the view keeps its rotation");
+    check(group.ElevationData.RowCount == n, "the chart group takes the new data");
+    check(chart.Header.Text.Text == "Surface with zones", "the header keeps its text");
+
+    var png = out + "\\chart_demo_js.png";
+    var jpg = out + "\\chart_demo_js.jpg";
+    check(chart.SaveImageAsPng(png, false), "the PNG file is written");
+    check(chart.SaveImageAsJpeg(jpg, 90, false, true, false), "the JPEG file is written");
+
+    // An invalid format is refused with the control's error 3.
+    var refused = false;
+    try {
+        chart.DrawToFile(out + "\\never.wmf", 5);
+    } catch (e) {
+        refused = (e.number & 0xFFFF) == 10003;
+    }
+    check(refused, "DrawToFile with format 5 raises error 10003");
 } catch (e) {
-    refused = (e.number & 0xFFFF) == 10003;
+    check(false, "error " + (e.number >>> 0).toString(16) + ": " + e.description);
 }
-check(refused, "DrawToFile with format 5 raises error 10003");
 
 if (failures == 0) {
     WScript.Echo(png);

@@ -25,7 +25,7 @@ typedef struct Sample {
     const char *output;     /* file name without extension */
     const char *data;       /* sample data file */
     const char *title;
-    int mesh, shaded, zones, contours, solid;
+    int mesh, shaded, zones, contours, solid;  /* zones are filled on a shaded surface only */
     double x_rotation, z_rotation;
 } Sample;
 
@@ -36,7 +36,7 @@ static const Sample samples[] = {
     {"mesh",                "hill.dat",   "Mesh",                     1, 0, 0, 0, 0, 60.0, 45.0},
     {"holes_shaded",        "holes.dat",  "Shaded, with holes",       1, 1, 0, 0, 1, 70.0, 20.0},
     {"holes_mesh",          "holes.dat",  "Mesh, with holes",         1, 0, 0, 0, 0, 70.0, 20.0},
-    {"irregular_zones",     "irgrid.dat", "Irregular grid, zones and contours", 1, 0, 1, 1, 1, 45.0, 30.0},
+    {"irregular_zones",     "irgrid.dat", "Irregular grid, zones and contours", 1, 1, 1, 1, 1, 45.0, 30.0},
 };
 
 static int render(HWND parent, const char *data_folder, const char *out_folder, const Sample *s)

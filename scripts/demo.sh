@@ -2,9 +2,11 @@
 # Installs what is missing, builds, registers the chart control in the
 # private Wine prefix and runs the samples of examples/ under Xvfb and Wine:
 # the sample script clients (JScript and VBScript, through Wine's script host
-# cscript) create the control and save its chart as PNG and JPEG, and the
-# engine-level program renders the sample charts from examples/data.  Every
-# picture goes into the output folder.  Safe to run again.
+# cscript) create the control and save their charts as PNG (and JPEG), the
+# form host shows the control in a window of its own, and the engine-level
+# program renders the sample charts from examples/data.  Every picture goes
+# into the output folder.  Safe to run again; a second run with nothing
+# changed builds nothing.
 #   scripts/demo.sh [OUTPUT_FOLDER]     (default: $BUILD_DIR/demo)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -29,17 +31,23 @@ OCX=$(winpath "$BUILD_DIR/jqplexa8.ocx")
 "$ROOT/scripts/with-wine.sh" bash -c "wine regsvr32 /u /s /n /i:design '$OCX'; wine regsvr32 /s /n /i:design '$OCX'"
 echo "Registered $BUILD_DIR/jqplexa8.ocx (JqPlexa8.Control.1)"
 
-# The control's own demo: each script creates the control by its ProgID and
-# saves chart_demo_js.* / chart_demo_vbs.*; then the engine-level sample.
+# The samples: each script creates the control by its ProgID and saves its
+# chart (a script's control draws at 200 x 200); the form host shows the
+# control in a window of 640 x 480 and saves it at that size; then the
+# engine-level sample.  Each prints a closing line ending in ": done".
 xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" bash -c '
   set -e
-  for script in chart_demo.js chart_demo.vbs; do
-    said=$(wine cscript //nologo "$1\\$script" "$2")
-    echo "$said"
-    case "$said" in *"chart demo: done"*) ;; *) echo "$script failed" >&2; exit 1 ;; esac
+  said() {
+    echo "$2"
+    case "$2" in *": done"*) ;; *) echo "$1 failed" >&2; exit 1 ;; esac
+  }
+  for script in chart_demo.js chart_demo.vbs bars.vbs scatter.js contour_map.js; do
+    said "$script" "$(wine cscript //nologo "$1\\$script" "$2")"
   done
+  said form_host "$(wine "$4" "$2\\form_host.png" 640 480)"
   wine "$3" "$1\\data" "$2"
-' demo "$(winpath "$ROOT/examples")" "$(winpath "$OUT")" "$BUILD_DIR/examples/render_charts.exe"
+' demo "$(winpath "$ROOT/examples")" "$(winpath "$OUT")" "$BUILD_DIR/examples/render_charts.exe" \
+  "$BUILD_DIR/examples/form_host.exe"
 
 count=$(ls "$OUT"/*.png "$OUT"/*.jpg 2>/dev/null | wc -l)
 echo

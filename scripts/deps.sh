@@ -163,6 +163,17 @@ fetch_source() {
   rm -rf "$dir/fetch"
 }
 
+# put_in_prefix DEST_DIR FILE...: copies each file into DEST_DIR unless the
+# copy there is already the same, so that a run with nothing new leaves the
+# prefix's headers and libraries with their old times and the build sees no
+# change (following links: libpng.a may be one).
+put_in_prefix() {
+  local dest=$1 f; shift
+  for f in "$@"; do
+    cmp -s "$f" "$dest/$(basename "$f")" || cp -fL "$f" "$dest/"
+  done
+}
+
 # cmake_dep DIR ARGS...: configures, builds and installs DIR/src into DIR/install.
 cmake_dep() {
   local dir=$1; shift
@@ -190,8 +201,8 @@ build_libjpeg() {
     cmake_dep "$dir" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON \
       -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DCMAKE_ASM_NASM_COMPILER=nasm
   fi
-  cp -f "$dir/install/lib/libjpeg.a" "$DEPS_PREFIX/lib/"
-  cp -f "$dir"/install/include/j*.h "$DEPS_PREFIX/include/"
+  put_in_prefix "$DEPS_PREFIX/lib" "$dir/install/lib/libjpeg.a"
+  put_in_prefix "$DEPS_PREFIX/include" "$dir"/install/include/j*.h
   echo "libjpeg-turbo $ver" >>"$DEPS_PREFIX/versions.new"
 }
 
@@ -209,8 +220,8 @@ build_libpng() {
       -DZLIB_LIBRARY="$zlib" -DZLIB_INCLUDE_DIR=/usr/i686-w64-mingw32/include
   fi
   # libpng installs libpng16.a and a libpng.a copy or link beside it.
-  cp -fL "$dir/install/lib/libpng.a" "$DEPS_PREFIX/lib/libpng.a"
-  cp -f "$dir"/install/include/png*.h "$DEPS_PREFIX/include/"
+  put_in_prefix "$DEPS_PREFIX/lib" "$dir/install/lib/libpng.a"
+  put_in_prefix "$DEPS_PREFIX/include" "$dir"/install/include/png*.h
   echo "libpng1.6 $ver" >>"$DEPS_PREFIX/versions.new"
 }
 
@@ -222,7 +233,11 @@ build_image_deps() {
   rm -f "$DEPS_PREFIX/versions.new"
   build_libjpeg
   build_libpng
-  cp -f /usr/i686-w64-mingw32/lib/libz.a "$DEPS_PREFIX/lib/libz.a"
-  cp -f /usr/i686-w64-mingw32/include/zlib.h /usr/i686-w64-mingw32/include/zconf.h "$DEPS_PREFIX/include/"
-  mv -f "$DEPS_PREFIX/versions.new" "$DEPS_PREFIX/versions.txt"
+  put_in_prefix "$DEPS_PREFIX/lib" /usr/i686-w64-mingw32/lib/libz.a
+  put_in_prefix "$DEPS_PREFIX/include" /usr/i686-w64-mingw32/include/zlib.h /usr/i686-w64-mingw32/include/zconf.h
+  if cmp -s "$DEPS_PREFIX/versions.new" "$DEPS_PREFIX/versions.txt"; then
+    rm -f "$DEPS_PREFIX/versions.new"
+  else
+    mv -f "$DEPS_PREFIX/versions.new" "$DEPS_PREFIX/versions.txt"
+  fi
 }

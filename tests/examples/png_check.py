@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Checks a PNG file written by a sample script: its size and pixels.
 
-    png_check.py FILE WIDTH HEIGHT [X,Y=RRGGBB | X,Y!=RRGGBB | drawn>=N] ...
+    png_check.py FILE WIDTH HEIGHT [X,Y=RRGGBB | X,Y!=RRGGBB | drawn>=N | coloured>=N] ...
+    png_check.py --jpeg FILE WIDTH HEIGHT
 
-"drawn>=N" asks for at least N pixels that are not white.
+"drawn>=N" asks for at least N pixels that are not white, "coloured>=N" for
+at least N pixels that are not grey (filled zones, coloured bars and
+symbols; the mesh, axes and text are black or grey).  With --jpeg only the
+size of a baseline or progressive JPEG file is checked.
 
 Reads the file with zlib alone (8-bit RGB or RGBA, palette, grey; every row
 filter), prints what it found and exits 1 when a check fails."""
@@ -74,7 +78,41 @@ def read_png(path):
     return width, height, pixel
 
 
+def jpeg_size(path):
+    data = open(path, "rb").read()
+    if data[:2] != b"\xff\xd8":
+        raise ValueError("not a JPEG file")
+    pos = 2
+    while pos + 4 <= len(data):
+        if data[pos] != 0xFF:
+            raise ValueError("no marker at %d" % pos)
+        marker = data[pos + 1]
+        length = struct.unpack(">H", data[pos + 2:pos + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", data[pos + 5:pos + 9])
+            return width, height
+        pos += 2 + length
+    raise ValueError("no frame header")
+
+
+def check_jpeg(argv):
+    path, want_w, want_h = argv[0], int(argv[1]), int(argv[2])
+    try:
+        width, height = jpeg_size(path)
+    except (OSError, ValueError, struct.error) as e:
+        print("FAIL: %s: %s" % (path, e))
+        return 1
+    print("%s: %d x %d" % (path, width, height))
+    if (width, height) != (want_w, want_h):
+        print("FAIL: size %d x %d, expected %d x %d" % (width, height, want_w, want_h))
+        return 1
+    print("png check: passed")
+    return 0
+
+
 def main(argv):
+    if len(argv) > 1 and argv[1] == "--jpeg":
+        return check_jpeg(argv[2:]) if len(argv) == 5 else 2
     if len(argv) < 4:
         print(__doc__)
         return 2
@@ -95,6 +133,14 @@ def main(argv):
             drawn = sum(1 for y in range(height) for x in range(width) if pixel(x, y) != (255, 255, 255))
             good = drawn >= want_drawn
             print("%s: %d pixels drawn (at least %d)" % ("ok" if good else "FAIL", drawn, want_drawn))
+            ok = ok and good
+            continue
+        if spec.startswith("coloured>="):
+            want_coloured = int(spec[len("coloured>="):])
+            coloured = sum(1 for y in range(height) for x in range(width)
+                           if max(pixel(x, y)) - min(pixel(x, y)) > 24)
+            good = coloured >= want_coloured
+            print("%s: %d pixels coloured (at least %d)" % ("ok" if good else "FAIL", coloured, want_coloured))
             ok = ok and good
             continue
         negate = "!=" in spec
