@@ -87,8 +87,10 @@ WORD CCubeFont::GetEngineFontId() { return GetResourceId(kStrokeFont, m_ownerKin
 COrvCubeFontOwner* CCubeFont::ValueOwner()
 {
     const OwnerPath* path = PathOf(m_ownerKind);
+    /* A font that left its owner (a removed chart label's) reaches
+     * nothing. */
     if (!path)
-        ThrowError(tqErrorNoSuchProperty);
+        ThrowError(m_control ? tqErrorNoSuchProperty : tqErrorNotConnected);
     if (path->place == PLACE_ENGINE)
         return nullptr;
     RequireControl();

@@ -46,7 +46,13 @@ WORD CImage::LookupResourceId(int property, int row, int column)
     return OrvLookupResource(kTable, property, row, column);
 }
 
-WORD CImage::Resource(int property) { return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE); }
+WORD CImage::Resource(int property)
+{
+    /* An image that left its owner (a removed chart label's) reaches
+     * nothing. */
+    RequireControl();
+    return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
+}
 
 COrvImageLabel* CImage::FindLabel()
 {
@@ -59,7 +65,7 @@ COrvImageLabel& CImage::Label()
 {
     COrvImageLabel* label = FindLabel();
     if (!label)
-        ThrowError(tqErrorNoSuchProperty);
+        ThrowError(m_control ? tqErrorNoSuchProperty : tqErrorNotConnected);
     return *label;
 }
 
