@@ -2,6 +2,7 @@
 // shortest form that reads back as the same number, in each layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -80,9 +81,13 @@ TEST(DataFileExact, AGridOfAwkwardDoublesReadsBackBitForBit)
 
 TEST(DataFileExact, IrregularGridsAndPointsReadBackBitForBit)
 {
+    /* Grid positions must increase: the awkward values in order. */
+    double rising[kCount];
+    std::copy(kAwkward, kAwkward + kCount, rising);
+    std::sort(rising, rising + kCount);
     DataPtr ir(Orv3dMakeIrGridData(kCount, 2, kAwkward[1], 1));
     for (int i = 0; i < kCount; i++) {
-        ir->irgrid.xgrid[i] = kAwkward[i];
+        ir->irgrid.xgrid[i] = rising[i];
         ir->irgrid.values[i][0] = kAwkward[(i + 3) % kCount];
         ir->irgrid.values[i][1] = -kAwkward[i];
     }
@@ -93,7 +98,7 @@ TEST(DataFileExact, IrregularGridsAndPointsReadBackBitForBit)
     ASSERT_EQ(ORV3D_DATA_IRGRID, back->type);
     EXPECT_EQ(bits(kAwkward[1]), bits(back->irgrid.hole));
     for (int i = 0; i < kCount; i++) {
-        EXPECT_EQ(bits(kAwkward[i]), bits(back->irgrid.xgrid[i])) << i;
+        EXPECT_EQ(bits(rising[i]), bits(back->irgrid.xgrid[i])) << i;
         EXPECT_EQ(bits(kAwkward[(i + 3) % kCount]), bits(back->irgrid.values[i][0])) << i;
         EXPECT_EQ(bits(-kAwkward[i]), bits(back->irgrid.values[i][1])) << i;
     }
@@ -130,6 +135,6 @@ TEST(DataFileExact, SimpleNumbersKeepTheirShortForm)
     size_t n = fread(text, 1, sizeof text - 1, fp);
     fclose(fp);
     remove(name.c_str());
-    EXPECT_EQ(std::string("GRID 1 3\r\n1e+308\r\n0.5 2\r\n10 -1\r\n1.5 0.1 0.33333333333333331 \r\n"),
+    EXPECT_EQ(std::string("GRID 1 3\r\n1e+308\r\n0.5 2\r\n10 -1\r\n1.5 0.1 0.3333333333333333 \r\n"),
               std::string(text, n));
 }
