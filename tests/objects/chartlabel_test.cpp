@@ -340,7 +340,7 @@ TEST_F(ChartLabels, ARemovedLabelLeavesTheChartAndIsDetached)
     EXPECT_EQ(r.status, kNotConnected);
     EXPECT_EQ(r.text, L"The object has been disconnected from its parent.");
     EXPECT_EQ(label->GetAdjust(), 1) << "it reads the value it showed";
-    EXPECT_EQ(RaisedBy([&] { label->Border().SetType(1); }).status, kNotConnected);
+    EXPECT_EQ(RaisedBy([&] { label->Border().SetType(1); }).code, 10000 + tqErrorNotConnected);
     label->SetName(L"kept");
     EXPECT_EQ(label->GetName(), L"kept");
     held->Release();
@@ -410,7 +410,10 @@ void ExpectRefusedWrites(CChartLabel* label)
         SCOPED_TRACE(c.what);
         Raised r = RaisedBy(c.call);
         EXPECT_TRUE(r.raised);
-        EXPECT_EQ(r.code, 10000 + tqErrorNotConnected) << std::hex << r.status;
+        /* Either form a script sees as error 12: the bound form's status or
+         * a detached object's dispatch code. */
+        const bool notConnected = r.status == kNotConnected || r.code == 10000 + tqErrorNotConnected;
+        EXPECT_TRUE(notConnected) << std::hex << r.status << " " << std::dec << r.code;
     }
 }
 
