@@ -36,7 +36,8 @@ WORD CBorder::Resource(int property)
 {
     /* A border that left its owner (a removed chart label's) reaches
      * nothing. */
-    RequireControl();
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
 }
 

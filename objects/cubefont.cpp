@@ -89,8 +89,10 @@ COrvCubeFontOwner* CCubeFont::ValueOwner()
     const OwnerPath* path = PathOf(m_ownerKind);
     /* A font that left its owner (a removed chart label's) reaches
      * nothing. */
+    if (!path && !m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     if (!path)
-        ThrowError(m_control ? tqErrorNoSuchProperty : tqErrorNotConnected);
+        ThrowError(tqErrorNoSuchProperty);
     if (path->place == PLACE_ENGINE)
         return nullptr;
     RequireControl();

@@ -50,7 +50,8 @@ WORD CImage::Resource(int property)
 {
     /* An image that left its owner (a removed chart label's) reaches
      * nothing. */
-    RequireControl();
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
 }
 
@@ -64,8 +65,11 @@ COrvImageLabel* CImage::FindLabel()
 COrvImageLabel& CImage::Label()
 {
     COrvImageLabel* label = FindLabel();
-    if (!label)
-        ThrowError(m_control ? tqErrorNoSuchProperty : tqErrorNotConnected);
+    if (!label) {
+        if (!m_control)
+            OrvThrowControlError(tqErrorNotConnected);
+        ThrowError(tqErrorNoSuchProperty);
+    }
     return *label;
 }
 

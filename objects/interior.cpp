@@ -53,7 +53,8 @@ long CInterior::GetColor(int property)
         return property == kBackground ? label->GetBackgroundColor() : label->GetForegroundColor();
     /* An interior that left its owner (a removed chart label's) reaches
      * nothing. */
-    RequireControl();
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     long color = 0;
     GetValue(GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE), &color);
     return color;
@@ -61,7 +62,8 @@ long CInterior::GetColor(int property)
 
 void CInterior::SetColor(int property, long color)
 {
-    RequireControl();
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     COrvInteriorOwner* label = Label();
     WORD id = label ? ORV_NO_RESOURCE : GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
     color = OrvCheckedColor(this, color);

@@ -156,7 +156,7 @@ std::wstring CLabel::GetTextString()
 void CLabel::SetText(const std::wstring& text)
 {
     if (m_leftChart)
-        ThrowError(tqErrorNotConnected);
+        OrvThrowControlError(tqErrorNotConnected);
     if (!m_attached) {
         m_cache = text;
         return;

@@ -72,9 +72,10 @@ try {
     var elevation = group.Elevation;
     elevation.MeshTopColor = 0;
     elevation.MeshTopColor = -1;
-    check(elevation.MeshTopColor == -1, "MeshTopColor = -1 reads -1: " + elevation.MeshTopColor);
+    /* An OLE_COLOR reaches the script unsigned: -1 reads 0xFFFFFFFF. */
+    check((elevation.MeshTopColor | 0) == -1, "MeshTopColor = -1 reads -1: " + elevation.MeshTopColor);
     elevation.ShadedTopColor = -1;
-    check(elevation.ShadedTopColor == -1, "ShadedTopColor = -1 reads -1: " + elevation.ShadedTopColor);
+    check((elevation.ShadedTopColor | 0) == -1, "ShadedTopColor = -1 reads -1: " + elevation.ShadedTopColor);
     elevation.MeshTopColor = 0;
     check(elevation.MeshTopColor == 0, "MeshTopColor = 0 reads 0 again");
 

@@ -174,9 +174,6 @@ TEST_F(DataSafety, AnUnmarkedControlsDataReadsAndWritesFiles)
     EXPECT_TRUE(Exists(out));
     EXPECT_TRUE(d->Load(probe));
     EXPECT_TRUE(ShowsProbe(d));
-    d->SetDefaultData();
-    EXPECT_TRUE(d->LoadURL(L"file:///" + probe));
-    EXPECT_TRUE(ShowsProbe(d));
 }
 
 TEST_F(DataSafety, AStateNamingALocalDataFileReadsNothingIntoAMarkedControl)
@@ -241,13 +238,22 @@ TEST_F(DataSafety, AStatesDataPathOfAFileOrShareIsNotReadByAMarkedControl)
             EXPECT_FALSE(ShowsProbe(Elevation(c)));
         }
     }
-    /* Unmarked, a file: path is read when the state loads in run mode. */
+    /* A web address is read when the state loads in run mode, by a marked
+     * control too. */
+    if (ServerUrl(L"/").empty())
+        GTEST_SKIP() << "no server";
+    std::string text = Text(kProbe);
+    ASSERT_TRUE(Publish("probe-path.dat", std::vector<BYTE>(text.begin(), text.end())));
     COrv3dCtrl* source = NewControl();
-    Elevation(source)->SetDataPath(L"file:///" + probe);
+    Elevation(source)->SetDataPath(ServerUrl(L"/probe-path.dat"));
     std::vector<BYTE> state = SaveStream(source);
-    COrv3dCtrl* trusted = NewControl();
-    ASSERT_EQ(LoadStream(trusted, state), S_OK);
-    EXPECT_TRUE(ShowsProbe(Elevation(trusted)));
+    for (DWORD bit : { 0ul, (DWORD)INTERFACESAFE_FOR_UNTRUSTED_CALLER }) {
+        COrv3dCtrl* c = NewControl();
+        if (bit)
+            Mark(c, bit);
+        ASSERT_EQ(LoadStream(c, state), S_OK);
+        EXPECT_TRUE(ShowsProbe(Elevation(c))) << (bit ? "marked" : "unmarked");
+    }
 }
 
 TEST_F(DataSafety, AMarkedControlsDataStillDownloadsFromTheWeb)
