@@ -62,6 +62,16 @@ try {
             check(obj[prop] == 0x123456, name + " keeps 0x123456 after " + hex(bad[b]) + ": " + hex(obj[prop]));
         }
     }
+    /* Every member but the control's own interior (whose default colours
+     * are white and black) holds the default colour -1 as written. */
+    for (var i = 0; i < members.length; i++) {
+        var name = members[i][0], obj = members[i][1], prop = members[i][2];
+        if (name.indexOf("control Interior") == 0 || name == "Bar DataColor.Color")
+            continue;
+        obj[prop] = -1;
+        check((obj[prop] | 0) == -1, name + " = -1 reads -1: " + hex(obj[prop]));
+        obj[prop] = 0x123456;
+    }
     /* Adding a bar colour that cannot be translated keeps the colour there. */
     var colors = chart.ChartArea.Bar.Colors;
     var n = raised(function () { colors.Add(2, 3, 0x05000000); });

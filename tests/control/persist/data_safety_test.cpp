@@ -135,8 +135,10 @@ TEST_F(DataSafety, AMarkedControlsDataReadsAndWritesNoFile)
         EXPECT_FALSE(d->Save(out));
         EXPECT_FALSE(Exists(out)) << "nothing written";
         EXPECT_FALSE(d->Load(probe));
-        for (const std::wstring& address : refused)
+        for (const std::wstring& address : refused) {
             EXPECT_FALSE(d->LoadURL(address));
+            EXPECT_FALSE(d->Load(address));
+        }
         EXPECT_FALSE(ShowsProbe(d));
         EXPECT_EQ(d->GetDataValue(1, 1), sample) << "the data is as it was";
 
