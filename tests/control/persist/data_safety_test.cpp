@@ -53,6 +53,7 @@ struct Option {
 const Option kOptions[] = {
     { "safe for untrusted callers", INTERFACESAFE_FOR_UNTRUSTED_CALLER },
     { "safe for untrusted data", INTERFACESAFE_FOR_UNTRUSTED_DATA },
+    { "both options in one call", INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA },
 };
 
 class DataSafety : public ControlsTest {
