@@ -11,7 +11,9 @@
  * Grid values run column by column: the ny values of x column 0 first.
  * "!" or "#" starts a comment to the end of the line where it stands at
  * the start of a line, or after a token and a single blank, as the blank
- * counter below decides.
+ * counter below decides.  Numbers are written in the shortest form that
+ * reads back as the same double, so a saved data set reads back bit for
+ * bit.
  */
 #include "beside.h"
 #include "convert.h"
