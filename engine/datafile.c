@@ -11,9 +11,12 @@
  * Grid values run column by column: the ny values of x column 0 first.
  * "!" or "#" starts a comment to the end of the line where it stands at
  * the start of a line, or after a token and a single blank, as the blank
- * counter below decides.
+ * counter below decides.  Numbers are written in the shortest form that
+ * reads back as the same double, so a saved data set reads back bit for
+ * bit.
  */
 #include "beside.h"
+#include "convert.h"
 #include "datafile.h"
 #include "disk_file.h"
 #include "messages.h"
@@ -30,7 +33,6 @@
 #include <string.h>
 #include <sys/stat.h>
 
-#define PRECISION     14
 #define TOKEN_SIZE    100   /* a token holds at most 99 characters */
 #define KEYWORD_SIZE  256   /* the keyword at most 255 */
 
@@ -403,6 +405,23 @@ static void put(Writer *w, const char *format, ...)
     va_end(args);
 }
 
+/* One number and the blank after it, in the shortest form that reads
+   back as the same double. */
+static void put_number(Writer *w, double value)
+{
+    char buffer[32];
+
+    put(w, "%s ", orv_format_double(value, buffer));
+}
+
+/* The last number of a line: no blank after it. */
+static void put_last(Writer *w, double value)
+{
+    char buffer[32];
+
+    put(w, "%s\n", orv_format_double(value, buffer));
+}
+
 /* The columns of a grid: ny values each, a newline after every tenth value
    and at the end of the column. */
 static void put_values(Writer *w, double **values, int nx, int ny)
@@ -411,7 +430,7 @@ static void put_values(Writer *w, double **values, int nx, int ny)
 
     for (ix = 0; ix < nx; ix++) {
         for (iy = 0; iy < ny; iy++) {
-            put(w, "%.*g ", PRECISION, values[ix][iy]);
+            put_number(w, values[ix][iy]);
             if ((iy + 1) % 10 == 0)
                 put(w, "\n");
         }
@@ -427,7 +446,7 @@ static void put_positions(Writer *w, const double *g, int n)
     for (i = 0; i < n; i++) {
         if (i % 10 == 0)
             put(w, "\n");
-        put(w, "%.*g ", PRECISION, g[i]);
+        put_number(w, g[i]);
     }
 }
 
@@ -439,16 +458,18 @@ static void put_data(Writer *w, const Orv3dData *data)
     case ORV3D_DATA_GRID: {
         const Orv3dGridData *g = &data->grid;
         put(w, "GRID %d %d\n", g->nx, g->ny);
-        put(w, "%.*g\n", PRECISION, g->hole);
-        put(w, "%.*g %.*g\n", PRECISION, g->xstep, PRECISION, g->ystep);
-        put(w, "%.*g %.*g\n", PRECISION, g->xorig, PRECISION, g->yorig);
+        put_last(w, g->hole);
+        put_number(w, g->xstep);
+        put_last(w, g->ystep);
+        put_number(w, g->xorig);
+        put_last(w, g->yorig);
         put_values(w, g->values, g->nx, g->ny);
         break;
     }
     case ORV3D_DATA_IRGRID: {
         const Orv3dIrGridData *g = &data->irgrid;
         put(w, "IRGRID %d %d\n", g->nx, g->ny);
-        put(w, "%.*g\n", PRECISION, g->hole);
+        put_last(w, g->hole);
         put_positions(w, g->xgrid, g->nx);
         put_positions(w, g->ygrid, g->ny);
         put(w, "\n");
@@ -458,14 +479,17 @@ static void put_data(Writer *w, const Orv3dData *data)
     case ORV3D_POINT: {
         const Orv3dPointData *p = &data->point;
         put(w, "POINT %d\n", p->nseries < 0 ? 0 : p->nseries);
-        put(w, "%.*g\n", PRECISION, p->hole);
+        put_last(w, p->hole);
         for (k = 0; k < p->nseries; k++) {
             const Orv3dSeries *s = &p->series[k];
             int n = s->npoints < 0 ? 0 : s->npoints;
             put(w, "%d\n", n);
-            for (i = 0; i < n; i++)
-                put(w, "%.*g %.*g %.*g \n", PRECISION, s->points[i].x, PRECISION,
-                    s->points[i].y, PRECISION, s->points[i].z);
+            for (i = 0; i < n; i++) {
+                put_number(w, s->points[i].x);
+                put_number(w, s->points[i].y);
+                put_number(w, s->points[i].z);
+                put(w, "\n");
+            }
         }
         break;
     }

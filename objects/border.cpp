@@ -32,6 +32,15 @@ COrvBorderOwner* CBorder::Label()
     return m_ownerKind == ORV_OWNER_LABEL ? dynamic_cast<COrvBorderOwner*>(m_parent) : nullptr;
 }
 
+WORD CBorder::Resource(int property)
+{
+    /* A border that left its owner (a removed chart label's) reaches
+     * nothing. */
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
+    return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
+}
+
 long CBorder::DefaultWidth() const { return m_ownerKind == ORV_OWNER_CHART ? 0 : 2; }
 
 short CBorder::GetType()
@@ -39,7 +48,7 @@ short CBorder::GetType()
     if (COrvBorderOwner* label = Label())
         return label->GetBorderType();
     short type = 0;
-    GetShortValue(GetResourceId(kType, m_ownerKind, m_ownerIndex, TRUE), &type);
+    GetShortValue(Resource(kType), &type);
     return type;
 }
 
@@ -48,7 +57,7 @@ void CBorder::SetType(long type)
     CallControl(type, ORV_ENUM_BORDER_TYPE, TRUE);
     if (COrvBorderOwner* label = Label())
         return label->SetBorderType((short)type);
-    SetValue(GetResourceId(kType, m_ownerKind, m_ownerIndex, TRUE), (short)type);
+    SetValue(Resource(kType), (short)type);
 }
 
 long CBorder::GetWidth()
@@ -56,7 +65,7 @@ long CBorder::GetWidth()
     if (COrvBorderOwner* label = Label())
         return label->GetBorderWidth();
     long width = 0;
-    GetValue(GetResourceId(kWidth, m_ownerKind, m_ownerIndex, TRUE), &width);
+    GetValue(Resource(kWidth), &width);
     return width;
 }
 
@@ -64,7 +73,7 @@ void CBorder::SetWidth(long width)
 {
     if (COrvBorderOwner* label = Label())
         return label->SetBorderWidth(width);
-    SetValueLong(GetResourceId(kWidth, m_ownerKind, m_ownerIndex, TRUE), width);
+    SetValueLong(Resource(kWidth), width);
 }
 
 void CBorder::PropExchange(CPropExchange* px)

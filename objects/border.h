@@ -58,6 +58,8 @@ public:
 private:
     /* The owning chart label (owner kind 7), or null. */
     COrvBorderOwner* Label();
+    /* The resource of a property (tqErrorNotConnected when detached). */
+    WORD Resource(int property);
 
     ORV_OBJECT_PARTS(XBorder)
 };

@@ -5,7 +5,11 @@ void CChartGroupCollection::InitChildren(COrv3dCtrlBase* control, CCmdTarget* pa
 {
     COrvCmdTarget::InitChildren(control, parent, chart, ownerKind);
     m_group.InitChildren(control, control ? this : nullptr, chart, control ? ORV_OWNER_CHART_GROUP : -1);
+    if (control && chart)
+        SyncChartStyles(FALSE);
 }
+
+void CChartGroupCollection::SyncChartStyles(BOOL resetCounter) { m_group.SyncChartStyles(resetCounter); }
 
 IDispatch* CChartGroupCollection::ItemNotFound(const VARIANT* key)
 {

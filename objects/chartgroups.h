@@ -26,6 +26,10 @@ public:
     void WriteNamedProperties(COrvWriterContext& tree) override;
 
     CChartGroup& Group() { return m_group; }
+    /* Brings each group's chart styles in line with the chart's series
+     * (the chart style page asks before it shows them); `resetCounter`
+     * clears the styles' change counter instead of raising it. */
+    void SyncChartStyles(BOOL resetCounter);
 
     class XChartGroupCollection : public COrvDualPart<IChartGroupCollection_Dual> {
         ORV_DUAL_OWNER(XChartGroupCollection, IChartGroupCollection_Dual, CChartGroupCollection)

@@ -43,8 +43,40 @@ void CChartLabel::InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3
 
 void CChartLabel::DestroyTextItem()
 {
+    KeepValues();
     if (m_textItem)
         DestroyText(m_textItem);
+}
+
+void CChartLabel::KeepValues()
+{
+    if (m_kept || !m_control)
+        return;
+    try {
+        m_shown = GetIsShowing();
+        m_connected = GetIsConnected();
+        m_attachMethod = GetAttachMethod();
+        m_adjust = GetAdjust();
+        m_plane = GetPlane();
+        m_offsetX = GetHorizontalOffset();
+        m_offsetY = GetVerticalOffset();
+        m_borderType = GetBorderType();
+        m_borderWidth = GetBorderWidth();
+        m_background = GetBackgroundColor();
+        m_foreground = GetForegroundColor();
+        m_pendingText = OrvNarrowText(GetLabelText());
+        m_pendingStrokeFont = GetCubeStrokeFont();
+        m_strokeSize = GetCubeStrokeSize();
+        m_fontHandle = GetFontHandle();
+        m_imageFileName = OrvAnsiFileName(GetImageFileName());
+        m_imageLayout = GetImageLayout();
+        m_imageTransparent = GetImageIsTransparent();
+    } catch (...) {
+        /* What could not be read keeps its recorded value. */
+    }
+    m_kept = true;
+    /* The text object keeps the text too, and refuses writes from now on. */
+    m_text.KeepTextAndLeave();
 }
 
 void CChartLabel::RequireBound()
@@ -167,7 +199,7 @@ void CChartLabel::PushRow(int row)
 
 long CChartLabel::ReadLong(int row, long pending, WORD id, long def)
 {
-    if (m_set[row])
+    if (m_set[row] || m_kept)
         return pending;
     RequireBound();
     if (!m_textItem)
@@ -179,7 +211,7 @@ long CChartLabel::ReadLong(int row, long pending, WORD id, long def)
 
 short CChartLabel::ReadShort(int row, short pending, WORD id, short def)
 {
-    if (m_set[row])
+    if (m_set[row] || m_kept)
         return pending;
     RequireBound();
     if (!m_textItem)
@@ -344,7 +376,7 @@ void CChartLabel::SetForegroundColor(long color)
 
 std::wstring CChartLabel::GetLabelText()
 {
-    if (m_set[ORV_LABEL_ROW_TEXT]) {
+    if (m_set[ORV_LABEL_ROW_TEXT] || m_kept) {
         char** lines = SplitTextLines(m_pendingText.c_str());
         if (!lines)
             OrvThrowMemoryException();
@@ -369,7 +401,7 @@ void CChartLabel::SetLabelText(const std::wstring& text)
 
 HFONT CChartLabel::GetFontHandle()
 {
-    if (m_set[ORV_LABEL_ROW_FONT] || !m_control || !m_textItem)
+    if (m_set[ORV_LABEL_ROW_FONT] || m_kept || !m_control || !m_textItem)
         return m_fontHandle;
     intptr_t handle = 0;
     GetTextValue(TEXT_FONT, &handle);
@@ -385,7 +417,7 @@ void CChartLabel::SetFontHandle(HFONT font)
 
 std::wstring CChartLabel::GetImageFileName()
 {
-    if (m_set[ORV_LABEL_ROW_IMAGE])
+    if (m_set[ORV_LABEL_ROW_IMAGE] || m_kept)
         return OrvWideText(m_imageFileName.c_str());
     RequireBound();
     if (!m_textItem)

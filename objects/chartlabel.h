@@ -16,9 +16,12 @@
  * readers report the recorded values.
  *
  * A label the collection removed (or one still held when the control goes)
- * has no text item and is detached: its members that need the chart raise
- * tqErrorNotConnected (12) in the form a bound object gives it; Name and
- * IsBatched still answer, Parent is Nothing. */
+ * first takes every value it showed (its text included) from its text item
+ * into its own record, then loses the text item and is detached: its
+ * readers, and its text's, give the kept values; its writes, and every
+ * member of its border, interior, image and stroke font, raise
+ * tqErrorNotConnected (12); Name and IsBatched still answer, Parent is
+ * Nothing. */
 #ifndef ORV_OBJECTS_CHARTLABEL_H
 #define ORV_OBJECTS_CHARTLABEL_H
 
@@ -86,8 +89,11 @@ public:
      * control and a chart and it has none yet), then binds the children
      * with the label as parent.  Binding to nothing detaches. */
     void InitChildren(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind) override;
-    /* Destroys the text item (for the collection's Remove). */
+    /* Keeps the values, then destroys the text item (for the collection's
+     * Remove). */
     void DestroyTextItem();
+    /* The control goes: the values are kept while the chart is there. */
+    void BeforeDetach() override { KeepValues(); }
     std::wstring GetNameString() const { return m_name; }
 
     /* The label's own IsBatched: while set, Apply pushes nothing.  Writing
@@ -225,6 +231,10 @@ protected:
     virtual void PushRow(int row);
 
 private:
+    /* Copies every value the label shows into the record, once, before
+     * the label leaves the chart; from then on the readers report the
+     * record. */
+    void KeepValues();
     /* tqErrorNotConnected (12) for a detached label. */
     void RequireBound();
     /* A recorded value waits: its flag, then the push. */
@@ -266,6 +276,8 @@ private:
     BOOL m_imageTransparent = FALSE;
     std::wstring m_name;
     bool m_set[ORV_LABEL_ROW_COUNT] = {};
+    /* The record holds everything the label showed when it left. */
+    bool m_kept = false;
 
     ORV_OBJECT_PARTS(XChartLabel)
 };

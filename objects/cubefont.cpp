@@ -87,6 +87,10 @@ WORD CCubeFont::GetEngineFontId() { return GetResourceId(kStrokeFont, m_ownerKin
 COrvCubeFontOwner* CCubeFont::ValueOwner()
 {
     const OwnerPath* path = PathOf(m_ownerKind);
+    /* A font that left its owner (a removed chart label's) reaches
+     * nothing. */
+    if (!path && !m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     if (!path)
         ThrowError(tqErrorNoSuchProperty);
     if (path->place == PLACE_ENGINE)

@@ -30,6 +30,10 @@ CData* CData::FromDispatch(IDispatch* dispatch)
 
 int CData::Init(COrv3dCtrlBase* control, CCmdTarget* parent, Orv3dGraph* chart, int ownerKind, int ownerIndex)
 {
+    /* A script must not shed a safe control's safety by taking the object
+     * out of its chart group. */
+    if (control != m_control)
+        KeepSafetyOfControl();
     int result = COrvCmdTarget::Init(control, parent, chart, ownerKind, ownerIndex);
     for (CDataCoordCollection* series : m_series)
         series->InitChildren(control, this, chart, ownerKind);

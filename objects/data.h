@@ -84,6 +84,9 @@ public:
      * is TRUE). */
     BOOL GetIsBatched() override { return m_batched; }
     void SetIsBatched(BOOL batched) override;
+    /* The control is about to cut the object off: a safe control's safety
+     * stays with it. */
+    void BeforeDetach() override { KeepSafetyOfControl(); }
     /* Owner kind 12 is row 0 (SURFACE_DATA), 13 row 1 (ZONE_DATA). */
     int MapOwnerKind(int ownerKind) override;
     WORD LookupResourceId(int property, int row, int column) override;
@@ -216,8 +219,11 @@ public:
     void SetMemoryLimit(int64_t limit) { m_memoryLimit = limit; }
     /* How many engine data sets this object has built and attached. */
     long GetBuildCount() const { return m_buildCount; }
-    /* Marked safe for scripting or for initialisation. */
-    bool IsSafe() const { return m_safety.Any(); }
+    /* Marked safe: its own options, the options of the control it belongs
+     * to, or those of a safe control it once belonged to (a copy made from
+     * such an object inherits them too).  While safe it writes no file,
+     * reads no path and downloads from the web only. */
+    bool IsSafe() const;
     const OrvSafetyFlags& GetSafety() const { return m_safety; }
     /* Sets the batched flag without a rebuild (scope guards). */
     void HoldBatch(BOOL batched) { m_batched = batched ? TRUE : FALSE; }
@@ -289,6 +295,9 @@ private:
     Orv3dData* SourceSet(Orv3dData** scratch);
     /* A detached data object that owns `set` (freed on failure). */
     IDispatch* NewDataObject(Orv3dData* set, int ownerKind);
+    /* Remembers that the control the object belongs to now is marked
+     * safe, before it leaves that control. */
+    void KeepSafetyOfControl();
     /* Load without the safety test (downloads read their own file). */
     BOOL LoadFile(const std::wstring& fileName);
     [[noreturn]] void RaiseZArrayFault(int code, HRESULT status);
@@ -327,6 +336,7 @@ private:
     std::vector<CDataCoordCollection*> m_series;
     Orv3dData* m_engine = nullptr;
     OrvSafetyFlags m_safety;
+    bool m_keptSafe = false;
     int64_t m_memoryLimit;
     long m_buildCount = 0;
 

@@ -248,6 +248,8 @@ void CData::LoadFromEngineData(CData* target, Orv3dData* data)
                 target->m_series[(size_t)s]->AddInternal(slot.points[p].x, slot.points[p].y, slot.points[p].z);
         }
     } else {
+        /* A grid has no series: those of earlier point data go. */
+        target->DropSeries(0);
         target->m_arrays = std::move(next);
         target->m_rowCount = rows;
         target->m_columnCount = columns;

@@ -126,6 +126,8 @@ IDispatch* CData::NewDataObject(Orv3dData* set, int ownerKind)
     if (!set)
         ThrowError(tqErrorCannotCreateObject);
     CData* made = new CData;
+    /* A copy of a safe object is just as safe. */
+    made->m_keptSafe = IsSafe();
     if (ownerKind >= 0)
         made->COrvCmdTarget::Init(nullptr, nullptr, nullptr, ownerKind, 0);
     try {

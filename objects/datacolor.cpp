@@ -2,6 +2,7 @@
 
 #include "classlib/propexchange.h"
 #include "control/errors.h"
+#include "objects/colorcheck.h"
 #include "objects/styleparent.h"
 
 int OrvCellIndex(long index) { return index >= 0 ? (int)(index - 1) : -2; }
@@ -28,7 +29,7 @@ long CDataColor::GetColor()
 void CDataColor::SetColor(long color)
 {
     RequireChart();
-    long stored = color == -1 ? -1 : OrvStyleColor(this, color);
+    long stored = OrvCheckedColor(this, color);
     m_color = stored;
     SetXYColor(OrvCellIndex(GetRow()), OrvCellIndex(GetColumn()), stored);
 }

@@ -2,6 +2,7 @@
 
 #include "control/errors.h"
 #include "control/namedwriter.h"
+#include "objects/colorcheck.h"
 
 IDispatch* CDataColorCollection::Add(const VARIANT* row, const VARIANT* column, long color)
 {
@@ -10,6 +11,10 @@ IDispatch* CDataColorCollection::Add(const VARIANT* row, const VARIANT* column, 
     const bool blank = r == ORV_INDEX_OMITTED && c == ORV_INDEX_OMITTED;
     if (!blank && (r < 0 || c < 0))
         return nullptr;
+    /* A colour that cannot be stored is refused before the colour already
+     * at this index goes. */
+    if (!blank)
+        OrvCheckedColor(this, color);
     if (!blank) {
         int existing = Find(r, c);
         if (existing >= 0)

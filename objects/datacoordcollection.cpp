@@ -89,17 +89,17 @@ long CDataCoordCollection::FindPoint(const VARIANT* key)
                 break;
             }
         }
-    } else if (vt != VT_EMPTY && vt != VT_ERROR && vt != VT_NULL && vt != VT_BSTR) {
-        VARIANT number;
-        VariantInit(&number);
-        if (SUCCEEDED(VariantChangeType(&number, &value, 0, VT_I4))) {
-            long n = V_I4(&number);
+    } else if (vt != VT_EMPTY && vt != VT_ERROR) {
+        /* A position is a 16- or 32-bit integer, as every index reader
+         * takes it: 1.5 or "2" is no position, never rounded to one. */
+        int error = 0;
+        long n = GetIndexArg(&value, &error, nullptr, FALSE);
+        if (error == 0) {
             if (n == 0 && !m_items.empty())
                 found = 0;
             else if (n >= 1 && n <= GetCount())
                 found = n - 1;
         }
-        VariantClear(&number);
     }
     VariantClear(&value);
     return found;

@@ -3,10 +3,11 @@
  * point the series makes is bound with the series as parent and the
  * series' owner kind.
  *
- * A point is found by a VARIANT key: the point object itself, or a number
- * (1 to Count, and 0 for the first point); an omitted or empty key, any
- * other number and anything that is not a number find nothing
- * (tqErrorNoSuchItem, 7).
+ * A point is found by a VARIANT key: the point object itself, or a 16- or
+ * 32-bit integer (1 to Count, and 0 for the first point), also by
+ * reference; an omitted or empty key, any other integer, a double (1.5 or
+ * 2.0 alike), a text and anything else find nothing (tqErrorNoSuchItem,
+ * 7).
  *
  * Adding and removing a point rebuild the data object's engine data set;
  * RemoveAll does not (the chart shows it at the data object's next

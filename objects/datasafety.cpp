@@ -1,5 +1,8 @@
 #include "objects/datasafety.h"
 
+#include "control/ctrlbase.h"
+#include "objects/data.h"
+
 STDMETHODIMP COrvDataSafetyPart::SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD options)
 {
     if (!m_owner->GetInterface(iid))
@@ -12,4 +15,15 @@ STDMETHODIMP COrvDataSafetyPart::SetInterfaceSafetyOptions(REFIID iid, DWORD mas
     if (on & INTERFACESAFE_FOR_UNTRUSTED_DATA)
         m_set->untrustedData = TRUE;
     return S_OK;
+}
+
+bool CData::IsSafe() const
+{
+    return m_safety.Any() || m_keptSafe || (m_control && m_control->WritesNoFiles());
+}
+
+void CData::KeepSafetyOfControl()
+{
+    if (m_control && m_control->WritesNoFiles())
+        m_keptSafe = true;
 }

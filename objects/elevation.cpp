@@ -5,7 +5,7 @@
 #include "control/errors.h"
 #include "control/namedwriter.h"
 #include "control/version.h"
-#include "objects/styleparent.h"
+#include "objects/colorcheck.h"
 
 const OrvElevationEntry kOrvElevationProps[ORV_ELEV_PROPS] = {
     { L"IsMeshed", DRAW_MESH, false, 1 },
@@ -39,13 +39,17 @@ long CElevation::GetColor(int prop)
 {
     long value = 0;
     GetValue(kOrvElevationProps[prop].id, &value);
+    if (m_defaultColor[prop] && value == kOrvElevationProps[prop].def)
+        return -1;
     return value;
 }
 
 void CElevation::SetColor(int prop, long color)
 {
     RequireChart();
-    SetValueLong(kOrvElevationProps[prop].id, OrvStyleColor(this, color));
+    const long stored = OrvCheckedColor(this, color);
+    SetValueLong(kOrvElevationProps[prop].id, stored);
+    m_defaultColor[prop] = stored == -1;
 }
 
 bool CElevation::IsPropDefault(int prop)

@@ -48,7 +48,10 @@ public:
     void SetFlag(int prop, BOOL value);
     /* Colours are stored translated: -1 stays -1, a system colour becomes
      * its RGB value now; one that cannot be translated is refused with
-     * tqErrorOutOfRange (2). */
+     * tqErrorOutOfRange (2).  The chart draws -1 in the colour's own
+     * default, which is what it keeps; the object remembers that -1 was
+     * written and reads it back while the chart still holds that
+     * default. */
     long GetColor(int prop);
     void SetColor(int prop, long color);
 
@@ -89,6 +92,9 @@ public:
 
 private:
     bool IsPropDefault(int prop);
+
+    /* Per property: the last colour written was -1. */
+    bool m_defaultColor[ORV_ELEV_PROPS] = {};
 
     ORV_OBJECT_PARTS(XElevation)
 };

@@ -46,7 +46,14 @@ WORD CImage::LookupResourceId(int property, int row, int column)
     return OrvLookupResource(kTable, property, row, column);
 }
 
-WORD CImage::Resource(int property) { return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE); }
+WORD CImage::Resource(int property)
+{
+    /* An image that left its owner (a removed chart label's) reaches
+     * nothing. */
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
+    return GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
+}
 
 COrvImageLabel* CImage::FindLabel()
 {
@@ -58,8 +65,11 @@ COrvImageLabel* CImage::FindLabel()
 COrvImageLabel& CImage::Label()
 {
     COrvImageLabel* label = FindLabel();
-    if (!label)
+    if (!label) {
+        if (!m_control)
+            OrvThrowControlError(tqErrorNotConnected);
         ThrowError(tqErrorNoSuchProperty);
+    }
     return *label;
 }
 

@@ -4,6 +4,7 @@
 #include "control/argconv.h"
 #include "control/errors.h"
 #include "control/namedwriter.h"
+#include "objects/colorcheck.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ long CInterior::GetColor(int property)
 {
     if (COrvInteriorOwner* label = Label())
         return property == kBackground ? label->GetBackgroundColor() : label->GetForegroundColor();
+    /* An interior that left its owner (a removed chart label's) reaches
+     * nothing. */
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     long color = 0;
     GetValue(GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE), &color);
     return color;
@@ -57,11 +62,11 @@ long CInterior::GetColor(int property)
 
 void CInterior::SetColor(int property, long color)
 {
+    if (!m_control)
+        OrvThrowControlError(tqErrorNotConnected);
     COrvInteriorOwner* label = Label();
     WORD id = label ? ORV_NO_RESOURCE : GetResourceId(property, m_ownerKind, m_ownerIndex, TRUE);
-    COLORREF rgb = 0;
-    if (SUCCEEDED(OrvTranslateColor((OLE_COLOR)color, nullptr, &rgb)))
-        color = (long)rgb;
+    color = OrvCheckedColor(this, color);
     if (!label)
         return SetValueLong(id, color);
     if (property == kBackground)

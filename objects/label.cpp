@@ -155,6 +155,8 @@ std::wstring CLabel::GetTextString()
 
 void CLabel::SetText(const std::wstring& text)
 {
+    if (m_leftChart)
+        OrvThrowControlError(tqErrorNotConnected);
     if (!m_attached) {
         m_cache = text;
         return;
@@ -193,6 +195,7 @@ void CLabel::KeepTextAndLeave()
     }
     m_cache = text;
     m_attached = 0;
+    m_leftChart = m_ownerKind == ORV_OWNER_LABEL;
 }
 
 WORD CLabel::LineListId()

@@ -70,7 +70,9 @@ public:
     BOOL IsAttached() const { return m_attached != 0; }
     /* Detaches for good: the text moves into the cache and the engine is
      * left as it is (for a label that leaves its collection or outlives its
-     * control). */
+     * control).  The text of a chart label then reads as it was and refuses
+     * writes with tqErrorNotConnected (12): there is no chart to show
+     * them. */
     void KeepTextAndLeave();
 
     short GetLineIndex() const { return m_lineIndex; }
@@ -105,6 +107,8 @@ private:
 
     int m_attached = 1;
     std::wstring m_cache;
+    /* A chart label's text that left the chart for good. */
+    bool m_leftChart = false;
     short m_lineIndex = -1;
 
     ORV_OBJECT_PARTS(XLabel)

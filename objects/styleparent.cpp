@@ -3,6 +3,7 @@
 #include "control/argconv.h"
 #include "control/errors.h"
 #include "control/orvcmdtarget.h"
+#include "objects/colorcheck.h"
 
 COrvStyleParent* OrvStyleParentOf(COrvCmdTarget* style)
 {
@@ -11,10 +12,4 @@ COrvStyleParent* OrvStyleParentOf(COrvCmdTarget* style)
     return dynamic_cast<COrvStyleParent*>(style->GetParentTarget());
 }
 
-long OrvStyleColor(COrvCmdTarget* style, long color)
-{
-    COLORREF rgb = 0;
-    if (FAILED(OrvTranslateColor((OLE_COLOR)color, nullptr, &rgb)))
-        style->ThrowError(tqErrorOutOfRange);
-    return (long)rgb;
-}
+long OrvStyleColor(COrvCmdTarget* style, long color) { return OrvCheckedColor(style, color); }

@@ -44,7 +44,7 @@ void CChartStylePropPage::AttachObjects()
     m_styles = m_group ? &m_group->Styles() : nullptr;
     if (m_group) {
         /* The styles as many as the chart's series before they are shown. */
-        m_group->SyncChartStyles(TRUE);
+        ctrl->ChartGroups().SyncChartStyles(TRUE);
         m_styles->GetUpdateCount(TRUE);
     }
 }

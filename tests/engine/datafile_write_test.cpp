@@ -99,7 +99,7 @@ TEST(DataFileWrite, ExactLayoutOfEachKind)
     for (int i = 0; i < 11; i++) many->irgrid.xgrid[i] = i;
     Case cases[] = {
         {"grid", tiny_grid(),
-         "GRID 2 3\r\n-1\r\n0.5 2\r\n10 -1\r\n1.5 2 0.33333333333333 \r\n4 5 1e-05 \r\n"},
+         "GRID 2 3\r\n-1\r\n0.5 2\r\n10 -1\r\n1.5 2 0.3333333333333333 \r\n4 5 1e-05 \r\n"},
         {"column of ten", std::move(ten),
          "GRID 1 10\r\n0\r\n1 1\r\n0 0\r\n1 2 3 4 5 6 7 8 9 10 \r\n\r\n"},
         {"irgrid", tiny_irgrid(),

@@ -1,6 +1,7 @@
 // Chart labels over a real engine chart: the record of pending values and
 // its push into the label's text item, the label's own IsBatched, the
 // attachment points, the collection's keys, removal and persistence.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -338,11 +339,112 @@ TEST_F(ChartLabels, ARemovedLabelLeavesTheChartAndIsDetached)
     Raised r = RaisedBy([&] { label->SetAdjust(2); });
     EXPECT_EQ(r.status, kNotConnected);
     EXPECT_EQ(r.text, L"The object has been disconnected from its parent.");
-    EXPECT_EQ(RaisedBy([&] { label->GetAdjust(); }).status, kNotConnected);
-    EXPECT_EQ(RaisedBy([&] { label->Border().SetType(1); }).raised, true);
+    EXPECT_EQ(label->GetAdjust(), 1) << "it reads the value it showed";
+    EXPECT_EQ(RaisedBy([&] { label->Border().SetType(1); }).code, 10000 + tqErrorNotConnected);
     label->SetName(L"kept");
     EXPECT_EQ(label->GetName(), L"kept");
     held->Release();
+}
+
+/* What a label showed, set through the label and its parts. */
+void ShowValues(CChartLabel* label)
+{
+    label->SetIsShowing(FALSE);
+    label->SetIsConnected(FALSE);
+    label->SetAttachMethod(2);
+    label->SetAdjust(2);
+    label->SetPlane(4);
+    label->SetHorizontalOffset(-5);
+    label->SetVerticalOffset(9);
+    label->Border().SetType(1);
+    label->Border().SetWidth(4);
+    label->Interior().SetBackgroundColor(0x102030);
+    label->Interior().SetForegroundColor(0x405060);
+    label->Text().SetText(L"first\r\nsecond");
+    label->StrokeFont().SetSize(120);
+    label->Interior().Image().SetLayout(3);
+    label->Interior().Image().SetIsTransparent(TRUE);
+}
+
+void ExpectShownValues(CChartLabel* label)
+{
+    EXPECT_FALSE(label->GetIsShowing());
+    EXPECT_FALSE(label->GetIsConnected());
+    EXPECT_EQ(label->GetAttachMethod(), 2);
+    EXPECT_EQ(label->GetAdjust(), 2);
+    EXPECT_EQ(label->GetPlane(), 4);
+    EXPECT_EQ(label->GetHorizontalOffset(), -5);
+    EXPECT_EQ(label->GetVerticalOffset(), 9);
+    EXPECT_EQ(label->GetBorderType(), 1);
+    EXPECT_EQ(label->GetBorderWidth(), 4);
+    EXPECT_EQ(label->GetBackgroundColor(), 0x102030);
+    EXPECT_EQ(label->GetForegroundColor(), 0x405060);
+    EXPECT_EQ(label->Text().GetTextString(), L"first\r\nsecond");
+    EXPECT_EQ(label->GetCubeStrokeSize(), 120);
+    EXPECT_EQ(label->GetImageLayout(), 3);
+    EXPECT_TRUE(label->GetImageIsTransparent());
+}
+
+/* Every write of a label that left the chart, through the label and its
+ * parts: tqErrorNotConnected, and the part's reads the same. */
+void ExpectRefusedWrites(CChartLabel* label)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        { "IsShowing", [&] { label->SetIsShowing(TRUE); } },
+        { "Adjust", [&] { label->SetAdjust(1); } },
+        { "HorizontalOffset", [&] { label->SetHorizontalOffset(1); } },
+        { "Text", [&] { label->Text().SetText(L"new"); } },
+        { "Border.Type", [&] { label->Border().SetType(2); } },
+        { "Border.Width read", [&] { label->Border().GetWidth(); } },
+        { "Interior.BackgroundColor", [&] { label->Interior().SetBackgroundColor(0); } },
+        { "Interior.ForegroundColor read", [&] { label->Interior().GetForegroundColor(); } },
+        { "Image.Layout", [&] { label->Interior().Image().SetLayout(1); } },
+        { "Image.FileName read", [&] { label->Interior().Image().GetFileName(); } },
+        { "StrokeFont.Size", [&] { label->StrokeFont().SetSize(80); } },
+        { "StrokeFont.Type read", [&] { label->StrokeFont().GetStroke(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Raised r = RaisedBy(c.call);
+        EXPECT_TRUE(r.raised);
+        /* Either form a script sees as error 12: the bound form's status or
+         * a detached object's dispatch code. */
+        const bool notConnected = r.status == kNotConnected || r.code == 10000 + tqErrorNotConnected;
+        EXPECT_TRUE(notConnected) << std::hex << r.status << " " << std::dec << r.code;
+    }
+}
+
+TEST_F(ChartLabels, ARemovedLabelKeepsWhatItShowedAndRefusesWrites)
+{
+    for (bool batched : { false, true }) {
+        SCOPED_TRACE(batched ? "values still pending" : "values pushed");
+        CChartLabel* label = Add();
+        IDispatch* held = label->GetIDispatch(true);
+        label->SetIsBatched(batched);
+        ShowValues(label);
+        VARIANT one = Int(1);
+        labels.Remove(&one);
+        ASSERT_EQ(label->GetTextItem(), nullptr);
+        ExpectShownValues(label);
+        ExpectRefusedWrites(label);
+        ExpectShownValues(label);
+        held->Release();
+    }
+}
+
+TEST_F(ChartLabels, ALabelHeldWhenTheControlGoesKeepsWhatItShowed)
+{
+    CChartLabel* label = Add();
+    IDispatch* held = label->GetIDispatch(true);
+    ShowValues(label);
+    control.reset();
+    ExpectShownValues(label);
+    ExpectRefusedWrites(label);
+    held->Release();
+    control = std::make_unique<FakeControl>();
 }
 
 TEST_F(ChartLabels, RemoveAllRefreshesOnceAlsoWhenEmpty)

@@ -90,9 +90,20 @@ TEST_F(PointSeries, ItemFindsByPositionOrObjectAndRefusesTheRest)
     VariantClear(&text);
     VARIANT real;
     VariantInit(&real);
+    /* Positions are integers, as every index reader takes them: a double
+     * is no position, fractional or not. */
     V_VT(&real) = VT_R8;
-    V_R8(&real) = 2.0;
-    IDispatch* pr = s->Item(&real);
+    for (double key : { 1.5, 2.0 }) {
+        V_R8(&real) = key;
+        EXPECT_EQ(ErrorFrom([&] { s->Item(&real)->Release(); }), 7) << key;
+        EXPECT_EQ(ErrorFrom([&] { s->Remove(&real); }), 7) << key;
+    }
+    EXPECT_EQ(s->GetCount(), 2);
+    VARIANT shortKey;
+    VariantInit(&shortKey);
+    V_VT(&shortKey) = VT_I2;
+    V_I2(&shortKey) = 2;
+    IDispatch* pr = s->Item(&shortKey);
     EXPECT_EQ(pr, b);
     pr->Release();
 

@@ -77,10 +77,18 @@ TEST_F(ElevationFixture, ColoursAreStoredTranslated)
 {
     elevation.SetMeshTopColor((long)0x80000005);
     EXPECT_EQ(elevation.GetMeshTopColor(), (long)GetSysColor(COLOR_WINDOW));
-    /* The engine keeps the default colour of a mesh as black. */
+    /* The engine draws the default colour of a mesh as black; the object
+     * reads back the -1 it was given, and is no longer at its defaults. */
     elevation.SetMeshTopColor(-1);
-    EXPECT_EQ(elevation.GetMeshTopColor(), 0);
+    EXPECT_EQ(elevation.GetMeshTopColor(), -1);
+    EXPECT_EQ(EngineWord(control->chart, MESH_TOP_COLOR), 0);
+    EXPECT_FALSE(elevation.IsDefault());
     elevation.SetShadedTopColor(-1);
+    EXPECT_EQ(elevation.GetShadedTopColor(), -1);
+    EXPECT_EQ(EngineWord(control->chart, SURFACE_TOP_COLOR), 0xD3D3D3);
+    elevation.SetMeshTopColor(0);
+    elevation.SetShadedTopColor(0xD3D3D3);
+    EXPECT_EQ(elevation.GetMeshTopColor(), 0);
     EXPECT_EQ(elevation.GetShadedTopColor(), 0xD3D3D3);
 
     elevation.SetMeshBottomColor(0x0000FF);

@@ -48,7 +48,7 @@ var elevation = chart.ChartGroups.Item(1).Elevation;
 check(elevation.IsMeshed == true, "the elevation is meshed");
 elevation.MeshTopColor = -1;
 WScript.Echo("MeshTopColor " + chart.ChartGroups.Item(1).Elevation.MeshTopColor);
-check(chart.ChartGroups.Item(1).Elevation.MeshTopColor == 0, "the default mesh colour reads as the engine keeps it");
+check((chart.ChartGroups.Item(1).Elevation.MeshTopColor | 0) == -1, "the default mesh colour reads back as -1");
 elevation.ShadedTopColor = 255;
 check(elevation.ShadedTopColor == 255, "ShadedTopColor reads back");
 caught = 0;
