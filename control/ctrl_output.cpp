@@ -57,10 +57,20 @@ void COrv3dCtrl::OnPaint()
     const bool html = IsInHtmlDocument() != FALSE;
     if (html) {
         /* The document draws nothing of the control outside its client
-         * area. */
-        HRGN region = CreateRectRgnIndirect(&client);
-        if (region && !SetWindowRgn(window, region, FALSE))
-            DeleteObject(region);
+         * area.  A region that changed with the window's size shows the
+         * part it uncovers again. */
+        HRGN current = CreateRectRgn(0, 0, 0, 0);
+        int kind = current ? GetWindowRgn(window, current) : ERROR;
+        RECT box = { 0, 0, 0, 0 };
+        if (kind != ERROR)
+            GetRgnBox(current, &box);
+        if (current)
+            DeleteObject(current);
+        if (kind != SIMPLEREGION || !EqualRect(&box, &client)) {
+            HRGN region = CreateRectRgnIndirect(&client);
+            if (region && !SetWindowRgn(window, region, kind != ERROR))
+                DeleteObject(region);
+        }
     }
     if (dc)
         OnDraw(dc, client, &ps.rcPaint);

@@ -104,6 +104,21 @@ TEST_F(PaintTest, OnePaintDrawsTheChartOnceAndClipsOnlyInAnHtmlDocument)
         }
         DeleteObject(region);
 
+        // A larger window: its region grows with it at the next paint.
+        SetWindowPos(w, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        UpdateWindow(w);
+        TestSite::Pump(50);
+        region = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(c.region, GetWindowRgn(w, region));
+        if (c.region == SIMPLEREGION) {
+            RECT box, client;
+            GetRgnBox(region, &box);
+            GetClientRect(w, &client);
+            EXPECT_EQ(400, client.right);
+            EXPECT_TRUE(EqualRect(&box, &client));
+        }
+        DeleteObject(region);
+
         Unadvise(unknown, DIID__DPlexaEvents, cookie);
         cookie = 0;
         docSite.Close();
