@@ -4,6 +4,8 @@
 
 #include <olectl.h>
 
+#include <cstring>
+
 /* --- activation -------------------------------------------------------------- */
 
 HRESULT COleControl::OnActivateInPlace(bool uiActivate, MSG*)
@@ -169,7 +171,21 @@ STDMETHODIMP COleControl::XOleObject::GetUserType(DWORD form, LPOLESTR* type)
 {
     if (!type)
         return E_POINTER;
-    return OleRegGetUserType(This()->GetClassID(), form, type);
+    *type = nullptr;
+    std::wstring name;
+    try {
+        name = This()->GetUserTypeName();
+    } catch (...) {
+        name.clear();
+    }
+    if (name.empty())
+        return OleRegGetUserType(This()->GetClassID(), form, type);
+    size_t bytes = (name.size() + 1) * sizeof(wchar_t);
+    *type = static_cast<LPOLESTR>(CoTaskMemAlloc(bytes));
+    if (!*type)
+        return E_OUTOFMEMORY;
+    memcpy(*type, name.c_str(), bytes);
+    return S_OK;
 }
 
 STDMETHODIMP COleControl::XOleObject::SetExtent(DWORD aspect, SIZEL* size)

@@ -654,7 +654,8 @@ HRESULT COleControl::OnProperties(HWND owner)
         std::vector<CLSID> pages;
         GetPropPageIDs(pages);
         IUnknown* self = GetControllingUnknown();
-        return OrvCreatePropertyFrame(owner, 0, 0, L"", 1, &self, (ULONG)pages.size(),
+        std::wstring caption = GetUserTypeName();
+        return OrvCreatePropertyFrame(owner, 0, 0, caption.c_str(), 1, &self, (ULONG)pages.size(),
                                       pages.empty() ? nullptr : pages.data(), AmbientLocaleID());
     });
 }

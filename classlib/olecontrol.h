@@ -60,6 +60,9 @@ public:
     /* OLEMISC bits for IOleObject::GetMiscStatus. */
     virtual DWORD GetMiscStatus() const { return OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST |
                                                  OLEMISC_INSIDEOUT | OLEMISC_CANTLINKINSIDE | OLEMISC_RECOMPOSEONRESIZE; }
+    /* The name of the control's type for users (IOleObject::GetUserType
+     * and the caption of the property frame); empty: the registry's. */
+    virtual std::wstring GetUserTypeName() const { return std::wstring(); }
     /* The property pages (ISpecifyPropertyPages and the property frame). */
     virtual void GetPropPageIDs(std::vector<CLSID>& pages) { pages.clear(); }
 

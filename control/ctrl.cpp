@@ -1,6 +1,8 @@
 #include "control/ctrl.h"
 #include "control/ctrl_parts.h"
 
+#include <exception>
+
 #include "classlib/module.h"
 #include "control/enumcheck.h"
 #include "control/errors.h"
@@ -156,10 +158,85 @@ bool COrv3dCtrl::OnSetExtent(const SIZEL& extent)
     return COrv3dCtrlBase::OnSetExtent(extent);
 }
 
-void COrv3dCtrl::OnFontChanged()
+void COrv3dCtrl::OnFontChanged() { ReapplyFonts(false); }
+
+void COrv3dCtrl::OnAmbientPropertyChange(DISPID id)
 {
-    /* The titles, the legend, the chart area and the chart labels re-apply
-     * their fonts once they hold font objects. */
+    COrv3dCtrlBase::OnAmbientPropertyChange(id);
+    if (id == DISPID_AMBIENT_FONT)
+        ReapplyFonts(true);
+}
+
+std::wstring COrv3dCtrl::GetUserTypeName() const
+{
+    std::wstring name = OrvLoadString(ORV_IDS_CONTROL_TYPE_NAME);
+    return name.empty() ? std::wstring(L"3D Chart Control") : name;
+}
+
+namespace {
+
+/* Holds the chart's drawing while the fonts go over and puts the repaint
+ * flag and the hold back as they were, however the re-apply ends. */
+class FontReapplyHold {
+public:
+    FontReapplyHold(Orv3dGraph* graph, BOOL& hold) : m_graph(graph), m_hold(hold), m_savedHold(hold)
+    {
+        Orv3dGetValues(m_graph, (int)REPAINT, &m_savedRepaint, 0);
+        m_hold = TRUE;
+        Orv3dSetValues(m_graph, (int)REPAINT, (intptr_t)0, 0);
+    }
+    ~FontReapplyHold()
+    {
+        Orv3dSetValues(m_graph, (int)REPAINT, m_savedRepaint, 0);
+        m_hold = m_savedHold;
+    }
+    FontReapplyHold(const FontReapplyHold&) = delete;
+    FontReapplyHold& operator=(const FontReapplyHold&) = delete;
+
+private:
+    Orv3dGraph* m_graph;
+    BOOL& m_hold;
+    BOOL m_savedHold;
+    intptr_t m_savedRepaint = 1;
+};
+
+}  // namespace
+
+void COrv3dCtrl::ReapplyFonts(bool ambientChanged)
+{
+    if (!m_graph)
+        return;
+    /* A font taken from the host is no change of the chart's own. */
+    const bool modified = IsModified();
+    /* One font that cannot be applied keeps none of the others from it;
+     * the first failure goes on to the caller afterwards. */
+    std::exception_ptr failure;
+    auto reapply = [&](COrvFont& font) {
+        try {
+            font.Reapply(ambientChanged);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    {
+        FontReapplyHold hold(m_graph, m_repaintHold);
+        CAxis& x = m_chartArea.Axes().Axis(0);
+        reapply(m_header.Font());
+        reapply(m_footer.Font());
+        reapply(m_legend.Font());
+        reapply(x.AnnotationFont().TrueTypeFont());
+        reapply(x.TitleFont().TrueTypeFont());
+        for (long i = 0; i < m_chartLabels.GetCount(); ++i)
+            if (CChartLabel* label = m_chartLabels.LabelAt(i))
+                reapply(label->Font());
+    }
+    if (ambientChanged)
+        SetModifiedFlag(modified);
+    /* One repaint for all of them, when the chart is not batched. */
+    InvalidateUnlessBatched(nullptr);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool COrv3dCtrl::PreTranslateMessage(MSG* msg)

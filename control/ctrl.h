@@ -8,8 +8,9 @@
  * Its members are those of the dispatch interface _DPlexa (ctrl_props.cpp),
  * offered again through the dual interface IPlexa_Dual (ctrl_dual.cpp); its
  * own COM interface parts and its two interface maps are in ctrl_parts.cpp.
- * Persistence, the output methods and the chart window's notifications are
- * declared here and answer E_NOTIMPL where they are not built yet.
+ * Persistence is in ctrl_persist.cpp, painting and the output methods in
+ * ctrl_output.cpp, the chart window's notices in ctrl_notify.cpp and the
+ * property frame in ctrl_frame.cpp.
  */
 #ifndef ORV_CONTROL_CTRL_H
 #define ORV_CONTROL_CTRL_H
@@ -86,8 +87,15 @@ public:
     void PreCreateWindow(CREATESTRUCTW& cs) override;
     int OnCreate() override;
     bool OnSetExtent(const SIZEL& extent) override;
+    /* The stock Font changed: every font object hands its font to the
+     * chart again. */
     void OnFontChanged() override;
+    /* The host's ambient font changed: the font objects that follow it
+     * take the new one, the others hand theirs over again. */
+    void OnAmbientPropertyChange(DISPID id) override;
     bool PreTranslateMessage(MSG* msg) override;
+    /* "3D Chart Control" (string 210). */
+    std::wstring GetUserTypeName() const override;
     /* The extended style a window of the control gets for the one the host
      * asks for: none at all when it asks for no parent notification. */
     static DWORD ExtendedStyleFor(DWORD requested);
@@ -154,8 +162,7 @@ public:
     void Reset();
     void AboutBox();
 
-    /* Members whose behaviour belongs to persistence: they check what must
-     * be checked first and raise E_NOTIMPL for now. */
+    /* Chart files and URLs (ctrl_persist.cpp). */
     std::wstring GetDataPath() { return m_dataPath; }
     void SetDataPath(const std::wstring& path);
     BOOL Load(const std::wstring& file);
@@ -163,6 +170,10 @@ public:
     BOOL LoadURL(const std::wstring& url);
 
     /* ---- drawing and output (ctrl_output.cpp) ---- */
+    /* WM_PAINT of the control's own window: in an HTML document the window
+     * is first clipped to its client area; the chart is drawn through
+     * OnDraw; otherwise the whole window is validated afterwards. */
+    void OnPaint();
     void OnDraw(HDC dc, const RECT& bounds, const RECT* invalid) override;
     bool OnGetColorSet(DVTARGETDEVICE* target, HDC ic, LOGPALETTE** colors) override;
     /* The control's window, made hidden when the control is not active, so
@@ -237,6 +248,11 @@ public:
 
 private:
     void CreateChart();
+    /* Every font object (header, footer, legend, the chart area's two and
+     * each chart label's) hands its font to the chart again, the ambient
+     * ones first taking the host's font when `ambientChanged`; the chart
+     * is invalidated once at the end. */
+    void ReapplyFonts(bool ambientChanged);
     void ExchangeOwnValues(CPropExchange* px);
     /* Loads through `body`; when it fails, the state before it comes back
      * and the failure goes on to the caller. */

@@ -99,9 +99,7 @@ void COrv3dCtrl::OnShowPropertyFrame()
     /* While the frame is up the pages read and write it in screen terms. */
     OrvFramePositionToScreen(&m_framePos, relativeTo);
 
-    std::wstring caption = OrvLoadString(ORV_IDS_CONTROL_TYPE_NAME);
-    if (caption.empty())
-        caption = L"3D Chart Control";
+    std::wstring caption = GetUserTypeName();
     POINT at = OrvFrameOrigin(parentRect, ownerRect);
     {
         ModalOwner modal(owner);

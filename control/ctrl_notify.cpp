@@ -69,6 +69,12 @@ LRESULT COrv3dCtrl::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kReflectedCommand)
         return 0;
+    /* The control paints its own window; a paint into a given context goes
+     * on to the chart window's procedure. */
+    if (msg == WM_PAINT && !wParam && GetSafeHwnd()) {
+        OnPaint();
+        return 0;
+    }
     /* The palette notice has no handler; a notice that is not the control's
      * own (another window's, another thread's, without its record) gets the
      * default handling. */

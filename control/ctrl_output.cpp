@@ -43,6 +43,45 @@ bool COrv3dCtrl::EnsureWindow()
 
 /* ---- drawing ---- */
 
+void COrv3dCtrl::OnPaint()
+{
+    HWND window = GetSafeHwnd();
+    if (!window)
+        return;
+    /* A Repaint handler may let go of the last reference to the control. */
+    ExternalAddRef();
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    RECT client = { 0, 0, 0, 0 };
+    GetClientRect(window, &client);
+    const bool html = IsInHtmlDocument() != FALSE;
+    if (html) {
+        /* The document draws nothing of the control outside its client
+         * area.  A region that changed with the window's size shows the
+         * part it uncovers again. */
+        HRGN current = CreateRectRgn(0, 0, 0, 0);
+        int kind = current ? GetWindowRgn(window, current) : ERROR;
+        RECT box = { 0, 0, 0, 0 };
+        if (kind != ERROR)
+            GetRgnBox(current, &box);
+        if (current)
+            DeleteObject(current);
+        if (kind != SIMPLEREGION || !EqualRect(&box, &client)) {
+            HRGN region = CreateRectRgnIndirect(&client);
+            if (region && !SetWindowRgn(window, region, kind != ERROR))
+                DeleteObject(region);
+        }
+    }
+    if (dc)
+        OnDraw(dc, client, &ps.rcPaint);
+    if (IsWindow(window)) {
+        if (!html)
+            ValidateRect(window, nullptr);
+        EndPaint(window, &ps);
+    }
+    ExternalRelease();
+}
+
 void COrv3dCtrl::OnDraw(HDC dc, const RECT& bounds, const RECT*)
 {
     if (!dc || !EnsureWindow())

@@ -81,9 +81,7 @@ void COrv3dCtrl::Reset()
 
 void COrv3dCtrl::AboutBox()
 {
-    std::wstring text = OrvLoadString(ORV_IDS_CONTROL_TYPE_NAME);
-    if (text.empty())
-        text = L"3D Chart Control";
+    std::wstring text = GetUserTypeName();
     OrvMessageBox(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 

@@ -350,6 +350,16 @@ void COrvFont::RefreshFont()
     Apply(m_isAmbientFont != FALSE);
 }
 
+void COrvFont::Reapply(bool ambientChanged)
+{
+    if (ambientChanged && m_isAmbientFont) {
+        TakeAmbientFont();
+        return;
+    }
+    EnsureFont();
+    Apply(m_isAmbientFont != FALSE);
+}
+
 /* ---- defaults and the named form ---- */
 
 namespace {

@@ -80,6 +80,11 @@ public:
     /* After the label's font changed: a label's font is read back from its
      * Windows font; any other owner's font is applied again. */
     void RefreshFont();
+    /* Hands the font to the engine (or the label) again, as after a change;
+     * when `ambientChanged` and the font follows the host's ambient font,
+     * the host's current ambient font becomes the font first.  Whether the
+     * font follows the host stays as it was. */
+    void Reapply(bool ambientChanged);
 
     BOOL GetIsAmbientFont() const { return m_isAmbientFont; }
     /* The OLE font held (no reference added), or null. */

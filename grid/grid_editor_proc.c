@@ -24,15 +24,24 @@ static LRESULT to_grid(WvGridData *g, HWND editor, UINT msg, WPARAM wp, LPARAM l
     return SendMessageA(g->hwnd, msg, wp, MAKELPARAM((WORD)(short)p.x, (WORD)(short)p.y));
 }
 
+/* The grid itself or one of its children. */
+static int within_grid(const WvGridData *g, HWND window)
+{
+    return window && (window == g->hwnd || IsChild(g->hwnd, window));
+}
+
 static LRESULT focus_changed(WvGridData *g, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     LRESULT res = CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
     if (msg == WM_SETFOCUS) {
         wvgrid_state.focused = g->hwnd;
     } else if (wvgrid_state.focused == g->hwnd) {
-        /* Keys released elsewhere never reach the grid. */
         wvgrid_state.focused = NULL;
-        wvgrid_state.shift = wvgrid_state.ctrl = 0;
+        /* Keys released in another window never reach the grid; the grid's
+         * own moves of the focus (hiding its editor while it repaints or
+         * scrolls) keep Shift and Ctrl as they are. */
+        if (!within_grid(g, (HWND)wp))
+            wvgrid_state.shift = wvgrid_state.ctrl = 0;
     }
     if (spans_more_than_one(g))
         InvalidateRect(g->hwnd, NULL, FALSE);
@@ -94,6 +103,9 @@ static LRESULT CALLBACK editor_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (choice_column(g))
             return to_grid(g, hwnd, msg, wp, lp);
         return CallWindowProcA(edit_proc, hwnd, msg, wp, lp);
+    case WM_GETDLGCODE:
+        /* Tab and Shift+Tab move between cells, also inside a dialog. */
+        return CallWindowProcA(edit_proc, hwnd, msg, wp, lp) | DLGC_WANTTAB;
     case WM_SETCURSOR:
         if (!g->typing)
             return 0;

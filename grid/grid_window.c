@@ -3,6 +3,7 @@
 #include "grid_internal.h"
 
 #include <stdlib.h>
+#include <string.h>
 #include <windowsx.h>
 
 static WNDPROC static_proc;
@@ -89,6 +90,20 @@ static void on_destroy(WvGridData *g)
         wvgrid_state.focused = NULL;
 }
 
+/* The thumb's position: the bar's 32-bit tracking position when it agrees
+ * with the message's 16 bits, else those bits unsigned (a bar that is not
+ * being dragged). */
+static int thumb_position(HWND bar, int pos16)
+{
+    SCROLLINFO si;
+    memset(&si, 0, sizeof si);
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    if (bar && GetScrollInfo(bar, SB_CTL, &si) && (si.nTrackPos & 0xFFFF) == pos16)
+        return si.nTrackPos;
+    return pos16;
+}
+
 /* Scroll bar codes: by one, by a page, or to the thumb's position. */
 static void on_scroll(WvGridData *g, int code, int pos, int rows)
 {
@@ -101,7 +116,7 @@ static void on_scroll(WvGridData *g, int code, int pos, int rows)
     case SB_LINEDOWN: first++; break;
     case SB_PAGEUP: first -= page; break;
     case SB_PAGEDOWN: first += page; break;
-    case SB_THUMBPOSITION: case SB_THUMBTRACK: first = pos; break;
+    case SB_THUMBPOSITION: case SB_THUMBTRACK: first = thumb_position(rows ? g->vbar : g->hbar, pos); break;
     default: return;
     }
     if (rows)
@@ -131,6 +146,8 @@ LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (g->editor)
             SetFocus(g->editor);
         return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_COMMAND:
         if ((HWND)lp == g->editor && g->editor && HIWORD(wp) == EN_CHANGE)
             wvgrid_frame(g);
@@ -172,7 +189,7 @@ LRESULT CALLBACK WvGridWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return wvgrid_mouse_activate(g);
     case WM_VSCROLL:
     case WM_HSCROLL:
-        on_scroll(g, LOWORD(wp), (short)HIWORD(wp), msg == WM_VSCROLL);
+        on_scroll(g, LOWORD(wp), HIWORD(wp), msg == WM_VSCROLL);
         return 0;
     case WM_DESTROY:
         on_destroy(g);

@@ -231,10 +231,12 @@ void CChartGroupPropPage::RunTable(int kind)
     dialog.SetKind(kind);
     dialog.SetSeries((int)m_currentSeries - 1);
     dialog.SetControl(GetControl());
-    if (DoModalDialog(&dialog) == IDOK) {
+    const bool ok = DoModalDialog(&dialog) == IDOK;
+    if (ok)
         source.RefreshControl();
+    /* An Apply changed the data even when the dialog was then cancelled. */
+    if (ok || dialog.Applied())
         SetChanged();
-    }
     LoadData();
 }
 

@@ -237,6 +237,7 @@ bool CDataTableDlg::Apply()
 {
     if (!CommitCell() || !Store(false))
         return false;
+    m_applied = true;
     m_data->RefreshControl();
     WvGridSetChanged(m_grid, 0);
     return true;

@@ -52,6 +52,9 @@ public:
     void SetControl(IOrvPageControl* control) { m_control = control; }
 
     HWND Grid() const { return m_grid; }
+    /* Whether an Apply stored the numbers into the data object: the data
+     * changed even when the dialog then ends with Cancel. */
+    bool Applied() const { return m_applied; }
     /* Lays the grid and the buttons out for a client size. */
     void Layout(int cx, int cy);
 
@@ -87,6 +90,7 @@ private:
     IOrvPageControl* m_control = nullptr;
     int m_kind = ORV_TABLE_VALUES;
     int m_series = 0;
+    bool m_applied = false;
     HWND m_grid = nullptr;
     Orv3dData* m_work = nullptr;
     std::vector<void*> m_rows;

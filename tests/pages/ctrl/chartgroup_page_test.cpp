@@ -398,6 +398,40 @@ TEST_F(ChartGroupPage, EditDataRunsTheTableEditorOnTheEditedData)
     EXPECT_EQ(S_OK, page->IsPageDirty());
 }
 
+// The table editor's Apply changes the data even when the editor is then
+// cancelled: the page is marked changed; a plain Cancel leaves it clean.
+TEST_F(ChartGroupPage, ApplyThenCancelInTheTableEditorMarksThePageChanged)
+{
+    struct Case {
+        bool apply;
+        double stored;
+        HRESULT dirty;
+    };
+    OpenPage();
+    Select(ORV_CGTAB_DATA);
+    const double before = Group().ElevationData()->GetDataValue(1, 1);
+    ASSERT_EQ(S_FALSE, page->IsPageDirty());
+    for (const Case& c : {Case{false, before, S_FALSE}, Case{true, 7.5, S_OK}}) {
+        SCOPED_TRACE(c.apply ? "Apply, then Cancel" : "Cancel");
+        script.dialog = [&](COrvDialog* d) {
+            auto* table = dynamic_cast<CDataTableDlg*>(d);
+            ASSERT_NE(table, nullptr);
+            HWND editor = FindWindowExW(table->Grid(), nullptr, L"Edit", nullptr);
+            for (char ch : std::string("7.5"))
+                SendMessageA(editor, WM_CHAR, (WPARAM)ch, 0);
+            SendMessageW(d->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            if (c.apply)
+                SendMessageW(d->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ORV_IDC_TABLE_APPLY, BN_CLICKED),
+                             (LPARAM)d->Item(ORV_IDC_TABLE_APPLY));
+            SendMessageW(d->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ORV_IDC_TABLE_CANCEL, BN_CLICKED),
+                         (LPARAM)d->Item(ORV_IDC_TABLE_CANCEL));
+        };
+        Press(ORV_IDC_CG_EDIT_DATA);
+        EXPECT_EQ(Group().ElevationData()->GetDataValue(1, 1), c.stored);
+        EXPECT_EQ(c.dirty, page->IsPageDirty());
+    }
+}
+
 TEST_F(ChartGroupPage, LoadFailureIsShownAndReportsNothing)
 {
     OpenPage();
