@@ -102,6 +102,7 @@ void COrvTabBody::Reset()
     m_bitmap = nullptr;
     m_inner = nullptr;
     m_size = SIZE{0, 0};
+    m_body = RECT{0, 0, 0, 0};
 }
 
 /* A picture of the inner tab control's client area as it paints itself. */
@@ -110,7 +111,9 @@ bool COrvTabBody::Picture(HWND inner)
     RECT client;
     GetClientRect(inner, &client);
     SIZE size = {client.right - client.left, client.bottom - client.top};
-    if (m_brush && m_inner == inner && m_size.cx == size.cx && m_size.cy == size.cy)
+    RECT body = client;
+    SendMessageW(inner, TCM_ADJUSTRECT, FALSE, (LPARAM)&body);
+    if (m_brush && m_inner == inner && m_size.cx == size.cx && m_size.cy == size.cy && EqualRect(&m_body, &body))
         return true;
     Reset();
     if (size.cx <= 0 || size.cy <= 0)
@@ -129,8 +132,6 @@ bool COrvTabBody::Picture(HWND inner)
     HGDIOBJ old = SelectObject(mem, bitmap);
     FillRect(mem, &client, GetSysColorBrush(COLOR_BTNFACE));
     SendMessageW(inner, WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
-    RECT body = client;
-    SendMessageW(inner, TCM_ADJUSTRECT, FALSE, (LPARAM)&body);
     POINT middle = {(body.left + body.right) / 2, (body.top + body.bottom) / 2};
     m_color = GetPixel(mem, middle.x, middle.y);
     SelectObject(mem, old);
@@ -144,6 +145,7 @@ bool COrvTabBody::Picture(HWND inner)
     m_bitmap = bitmap;
     m_inner = inner;
     m_size = size;
+    m_body = body;
     return true;
 }
 

@@ -48,6 +48,7 @@ private:
     HBITMAP m_bitmap = nullptr;
     HWND m_inner = nullptr;
     SIZE m_size = {0, 0};
+    RECT m_body = {0, 0, 0, 0};      /* where the body was */
     COLORREF m_color = CLR_INVALID;  /* the body's middle */
 };
 
