@@ -94,7 +94,7 @@ BOOL CALLBACK FindShownPage(HWND w, LPARAM out)
 // Lets the frame's thread handle what was asked of it and paint.
 void Settle(HWND frame)
 {
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0; i < 6; i++) {
         DWORD_PTR r = 0;
         SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &r);
         Sleep(40);
