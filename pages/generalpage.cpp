@@ -372,7 +372,9 @@ bool COrv3dPropPage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESU
 {
     if (message == WM_CTLCOLORSTATIC && (HWND)lparam == m_link.GetSafeHwnd() && m_link.GetSafeHwnd()) {
         if (HBRUSH brush = m_link.OnCtlColor((HDC)wparam)) {
-            *result = (LRESULT)brush;
+            /* The link keeps its colour and font over the tab's body. */
+            HBRUSH body = TabBodyBrush((HWND)lparam, (HDC)wparam);
+            *result = (LRESULT)(body ? body : brush);
             return true;
         }
         return false;

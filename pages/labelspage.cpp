@@ -84,6 +84,18 @@ CChartLabelPropPage::CChartLabelPropPage()
                   (1u << ORV_FAMILY_IMAGE));
 }
 
+CChartLabelPropPage::~CChartLabelPropPage()
+{
+    ReleaseImage();
+}
+
+void CChartLabelPropPage::ReleaseImage()
+{
+    if (m_image)
+        m_image->Release();
+    m_image = nullptr;
+}
+
 void CChartLabelPropPage::AttachObjects()
 {
     COrv3dCtrl* ctrl = GetControl() ? GetControl()->Ctrl() : nullptr;
@@ -119,7 +131,10 @@ void CChartLabelPropPage::BindObjects()
     m_label = m_chartLabel ? &m_chartLabel->Text() : nullptr;
     m_font = m_chartLabel ? &m_chartLabel->Font() : nullptr;
     m_location = nullptr;
+    ReleaseImage();
     m_imageOwnerKind = ORV_OWNER_LABEL;
+    if (m_interior)
+        m_image = orv_family::GetDispObject(m_interior->GetIDispatch(false), L"Image");
     SetEditable(m_chartLabel != nullptr);
     EnableWindow(GetDlgItem(GetSafeHwnd(), ORV_IDC_LABELS_REMOVE), m_chartLabel != nullptr);
     ShowCountLine(ORV_IDC_LABELS_COUNT, m_labels ? m_labels->GetCount() : 0);
@@ -241,6 +256,11 @@ void CChartLabelPropPage::LoadLabelFont(bool markChanged)
 {
     if (!m_chartLabel)
         return;
+    CCubeFont& stroke = m_chartLabel->StrokeFont();
+    LockUpdates();
+    orv_family::SelectEnumValue(GetSafeHwnd(), ORV_IDC_LABELS_STROKE, kStrokeFontEnum, stroke.GetStroke());
+    SetEditLong(ORV_IDC_LABELS_SIZE, stroke.GetSize());
+    UnlockUpdates();
     orv_family::SetControlText(GetSafeHwnd(), ORV_IDC_LABELS_TRUETYPE,
                                orv_family::Widen(m_chartLabel->Font().FontString(TRUE).c_str()));
     LoadFont(false);
@@ -317,6 +337,25 @@ void CChartLabelPropPage::OnFontButton()
         LoadLabelFont(true);
 }
 
+void CChartLabelPropPage::OnStrokeFont()
+{
+    int value = 0;
+    if (m_chartLabel &&
+        orv_family::SelectedEnumValue(GetSafeHwnd(), ORV_IDC_LABELS_STROKE, kStrokeFontEnum, &value)) {
+        m_chartLabel->StrokeFont().SetStroke(value);
+        LoadLabelFont(true);
+    }
+}
+
+void CChartLabelPropPage::OnStrokeSize()
+{
+    LONG size = 0;
+    if (!m_chartLabel || !GetEditLong(ORV_IDC_LABELS_SIZE, &size))
+        return;
+    m_chartLabel->StrokeFont().SetSize(size);
+    LoadLabelFont(true);
+}
+
 void CChartLabelPropPage::OnAttachMethod()
 {
     if (!m_chartLabel)
@@ -391,6 +430,8 @@ const OrvPageRoute* CChartLabelPropPage::GetRoutes() const
         {ORV_IDC_LABELS_HORZ, EN_KILLFOCUS, static_cast<Handler>(&P::OnOffsets), kFamilyOwnTab},
         {ORV_IDC_LABELS_VERT, EN_KILLFOCUS, static_cast<Handler>(&P::OnOffsets), kFamilyOwnTab},
         {ORV_IDC_LABELS_FONT_BUTTON, BN_CLICKED, static_cast<Handler>(&P::OnFontButton), kFamilyOwnTab},
+        {ORV_IDC_LABELS_STROKE, CBN_SELENDOK, static_cast<Handler>(&P::OnStrokeFont), kFamilyOwnTab},
+        {ORV_IDC_LABELS_SIZE, EN_KILLFOCUS, static_cast<Handler>(&P::OnStrokeSize), kFamilyOwnTab},
         {ORV_IDC_LABELS_ATTACH_BUTTON, BN_CLICKED, static_cast<Handler>(&P::OnAttachMethod), kFamilyOwnTab},
         {ORV_IDC_LABELS_ADD, BN_CLICKED, static_cast<Handler>(&P::OnAdd), ORV_FAMILY_NONE},
         {ORV_IDC_LABELS_REMOVE, BN_CLICKED, static_cast<Handler>(&P::OnRemove), ORV_FAMILY_NONE},

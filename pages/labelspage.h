@@ -1,7 +1,7 @@
 /* CChartLabelPropPage: the control's chart labels: a tree of the labels
  * by name with Add and Remove, and for the selected label its switches,
  * name, adjustment and plane, attachment and offsets, text, border,
- * interior and font. */
+ * interior, stroke and TrueType font, and image. */
 #ifndef ORV_PAGES_LABELSPAGE_H
 #define ORV_PAGES_LABELSPAGE_H
 
@@ -19,6 +19,7 @@ std::wstring OrvAttachDescription(CChartLabel* label);
 class CChartLabelPropPage : public COrvTreePage {
 public:
     CChartLabelPropPage();
+    ~CChartLabelPropPage() override;
 
     void BindObjects() override;
     const OrvPageRoute* GetRoutes() const override;
@@ -31,6 +32,8 @@ public:
     void OnPlane();
     void OnOffsets();
     void OnFontButton();
+    void OnStrokeFont();
+    void OnStrokeSize();
     void OnAttachMethod();
     void OnAdd();
     void OnRemove();
@@ -50,6 +53,7 @@ private:
     void ShowLabelFont(bool show);
     void LoadLabelFont(bool markChanged);
     void Reload(DWORD kind, bool markChanged);
+    void ReleaseImage();
 
     CChartLabelCollection* m_labels = nullptr;
     CChartLabel* m_chartLabel = nullptr;

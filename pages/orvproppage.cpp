@@ -140,6 +140,7 @@ bool COrvOlePropertyPage::OnInitDialog()
         m_control->RegisterPage(this);
     }
     IgnoreApply(ORV_PAGE_FIRST_TRACKED_ID, ORV_PAGE_LAST_TRACKED_ID);
+    COrvTabBody::KeepGroupBoxesFilled(GetSafeHwnd());
     AttachTabs();
     BindObjects();
     BuildTabs();
@@ -366,6 +367,11 @@ void COrvOlePropertyPage::OnTabChange()
     SelectTab(tab);
 }
 
+HBRUSH COrvOlePropertyPage::TabBodyBrush(HWND control, HDC dc)
+{
+    return m_tabs ? m_tabBody.BrushFor(m_tabs->GetSafeHwnd(), control, dc) : nullptr;
+}
+
 /* --- showing and enabling ---------------------------------------------- */
 
 void COrvOlePropertyPage::ShowControls(const int* ids, int count, bool show)
@@ -455,12 +461,11 @@ bool COrvOlePropertyPage::GetEditDouble(int id, double* value)
     return ReadEditNumber(id, value, OrvParseEditDouble);
 }
 
+/* Six significant digits: what fits an edit and reads as typed (3.142,
+ * never 3.1419999999999995). */
 void COrvOlePropertyPage::SetEditDouble(int id, double value)
 {
-    char buf[40];
-    orv_format_double(value, buf);
-    std::wstring text(buf, buf + strlen(buf));
-    SetDlgItemTextW(GetSafeHwnd(), id, text.c_str());
+    SetDlgItemTextW(GetSafeHwnd(), id, OrvFormatEditDouble(value).c_str());
 }
 
 /* --- tree ---------------------------------------------------------------- */
@@ -754,19 +759,25 @@ void COrvOlePropertyPage::DrawColorSwatch(HWND button, const DRAWITEMSTRUCT* ite
         oldPalette = SelectPalette(dc, palette, FALSE);
         RealizePalette(dc);
     }
-    COLORREF fill = color == (COLORREF)-1 ? GetSysColor(COLOR_BTNFACE) : (color & 0x00FFFFFF) | 0x02000000;
+    /* A disabled swatch looks like any disabled button: no colour, a flat
+     * grey frame and grey text. */
+    bool disabled = (item->itemState & ODS_DISABLED) != 0;
+    COLORREF fill = color == (COLORREF)-1 || disabled ? GetSysColor(COLOR_BTNFACE)
+                                                      : (color & 0x00FFFFFF) | 0x02000000;
     RECT r = item->rcItem;
     RECT inner = r;
     InflateRect(&inner, -1, -1);
     HBRUSH brush = CreateSolidBrush(fill);
     FillRect(dc, &inner, brush);
     DeleteObject(brush);
-    bool focused = (item->itemState & ODS_FOCUS) != 0;
+    bool focused = !disabled && (item->itemState & ODS_FOCUS) != 0;
     if (focused) {
         FrameRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
         InflateRect(&r, -1, -1);
     }
-    if (item->itemState & ODS_SELECTED) {
+    if (disabled) {
+        FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
+    } else if (item->itemState & ODS_SELECTED) {
         FrameRect(dc, &r, (HBRUSH)GetStockObject(GRAY_BRUSH));
     } else {
         HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
@@ -791,7 +802,9 @@ void COrvOlePropertyPage::DrawColorSwatch(HWND button, const DRAWITEMSTRUCT* ite
     std::wstring text = button ? WindowText(button) : std::wstring();
     if (!text.empty()) {
         COLORREF oldBk = SetBkColor(dc, fill);
+        COLORREF oldText = SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
         DrawTextW(dc, text.c_str(), (int)text.size(), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SetTextColor(dc, oldText);
         SetBkColor(dc, oldBk);
     }
     if (focused) {
@@ -868,6 +881,17 @@ bool COrvOlePropertyPage::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, 
             return false;
         *result = TRUE;
         return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (HBRUSH brush = TabBodyBrush((HWND)lparam, (HDC)wparam)) {
+            *result = (LRESULT)brush;
+            return true;
+        }
+        return false;
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        m_tabBody.Reset();
+        return false;
     default:
         return false;
     }

@@ -31,6 +31,7 @@
 #include "pages/pageids.h"
 #include "pages/pageseams.h"
 #include "pages/pageutil.h"
+#include "pages/tabbody.h"
 #include "pages/tabs.h"
 #include "pages/tree.h"
 
@@ -310,6 +311,10 @@ protected:
     bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT* result) override;
     void OnDestroy() override;
 
+    /* The brush of the tab body for a label or button lying on it (set up
+     * for `dc`), or null: such controls then take the dialog's own. */
+    HBRUSH TabBodyBrush(HWND control, HDC dc);
+
     /* Takes the control from the page's objects (see pagecontrol.h). */
     void ResolveControl();
     void ReleaseControl();
@@ -364,6 +369,7 @@ private:
         COrvFont* font = nullptr;
     };
     FontSampleSource m_fontSampleSource;
+    COrvTabBody m_tabBody;
     unsigned m_routedFamilies = 0;
 
     IOrvPageControl* m_control = nullptr;

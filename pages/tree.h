@@ -1,7 +1,8 @@
 /* COrvTree: the pages' handle on a "WvTreeControl" window.  The tree is a
  * flat list of items found by index; each has a text, a level (0 for a
  * root; a child's level is its parent's plus one), a 32-bit data value and
- * an expanded state.  An expanded item without children is drawn bold. */
+ * an expanded state.  An expanded item without children is drawn bold,
+ * unless it is a root. */
 #ifndef ORV_PAGES_TREE_H
 #define ORV_PAGES_TREE_H
 
@@ -78,7 +79,7 @@ public:
     bool EnsureVisible(int index);
     bool IsExpanded(int index) const;
     bool Expand(int index, bool expand);
-    /* Drawn bold (an expanded item without children). */
+    /* Drawn bold (an expanded item without children, not a root). */
     bool IsBold(int index) const;
 
 private:

@@ -121,7 +121,8 @@ public:
         UINT state = 0;
         if (m_model.items[i].expanded && children)
             state |= TVIS_EXPANDED;
-        if (m_model.items[i].expanded && !children)
+        /* A root is no mark: an empty one stays plain. */
+        if (m_model.items[i].expanded && !children && m_model.EffectiveLevel(i) > 0)
             state |= TVIS_BOLD;
         return state;
     }

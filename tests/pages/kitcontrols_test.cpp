@@ -249,4 +249,21 @@ TEST_F(TreeTest, ExpandedLeafIsDrawnBold)
     EXPECT_TRUE(tree_.IsBold(4));
 }
 
+TEST_F(TreeTest, AnEmptyExpandedRootStaysPlain)
+{
+    Fill();
+    tree_.Expand(5, true);  // R2: a root without children
+    EXPECT_TRUE(tree_.IsExpanded(5));
+    EXPECT_FALSE(tree_.IsBold(5));
+    // Plain through a rebuild of the view, and once it has children it
+    // is an expanded root like any other.
+    int child = tree_.AddItem(L"R2a");
+    tree_.SetItemLevel(child, 1);
+    EXPECT_FALSE(tree_.IsBold(5));
+    tree_.DeleteItem(child);
+    EXPECT_FALSE(tree_.IsBold(5));
+    EXPECT_TRUE(tree_.IsExpanded(5));
+    save_window_png(parent_.hwnd, "kit_tree_empty_root.png");
+}
+
 }  // namespace

@@ -347,8 +347,16 @@ TEST_F(PageTest, EditDoublesPostTheirMessages)
             EXPECT_EQ(std::wstring(c.box), seams_.boxes[0].text);
         }
     }
-    impl_->SetEditDouble(153, 0.1);
-    EXPECT_EQ(L"0.1", Text(153));
+    // Doubles are shown in six significant digits, as "%lg" gives them
+    // (with the system's three exponent digits).
+    const struct { double value; const wchar_t* text; } shown[] = {
+        {0.1, L"0.1"}, {3.142 - 4e-16, L"3.142"}, {-2.5e-7, L"-2.5e-007"}, {123456789.0, L"1.23457e+008"},
+        {100.0, L"100"}, {0.0, L"0"},
+    };
+    for (const auto& s : shown) {
+        impl_->SetEditDouble(153, s.value);
+        EXPECT_EQ(std::wstring(s.text), Text(153));
+    }
 }
 
 TEST_F(PageTest, FailedSetterIsShownAndTheFamilyReloads)
@@ -580,6 +588,31 @@ TEST_F(PageTest, SwatchPaintsThePageColour)
         SendMessageW(impl_->GetSafeHwnd(), WM_DRAWITEM, 278, (LPARAM)&dis);
         EXPECT_EQ(c.topLeft, dib.raw(0, 0)) << c.state;
         EXPECT_EQ(c.inside, dib.raw(5, 3)) << c.state;
+    }
+    // A disabled swatch draws as a disabled button: no colour, a flat frame
+    // of the shadow colour, grey text, no focus frame and nothing black.
+    auto raw = [](COLORREF c) { return (DWORD)((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c)); };
+    for (UINT state : {(UINT)ODS_DISABLED, (UINT)(ODS_DISABLED | ODS_FOCUS)}) {
+        DibSection dib(40, 20, 0x123456);
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_BUTTON;
+        dis.CtlID = 278;
+        dis.itemState = state;
+        dis.hwndItem = Item(278);
+        dis.hDC = dib.dc();
+        dis.rcItem = RECT{0, 0, 40, 20};
+        SendMessageW(impl_->GetSafeHwnd(), WM_DRAWITEM, 278, (LPARAM)&dis);
+        EXPECT_EQ(raw(GetSysColor(COLOR_BTNSHADOW)), dib.raw(0, 0)) << state;
+        EXPECT_EQ(raw(GetSysColor(COLOR_BTNSHADOW)), dib.raw(39, 19)) << state;
+        EXPECT_EQ(raw(GetSysColor(COLOR_BTNFACE)), dib.raw(5, 3)) << state;
+        int black = 0, grey = 0;
+        for (int y = 0; y < 20; y++)
+            for (int x = 0; x < 40; x++) {
+                black += dib.raw(x, y) == 0;
+                grey += dib.raw(x, y) == raw(GetSysColor(COLOR_GRAYTEXT));
+            }
+        EXPECT_EQ(0, black) << state;
+        EXPECT_GT(grey, 0) << state << ": the text is grey";
     }
     // Without a colour: button face.
     impl_->m_swatchColor = (COLORREF)-1;

@@ -7,9 +7,16 @@
 #include "control/register.h"
 #include "objects/chartlabel.h"
 #include "objects/chartlabels.h"
+#include "objects/cubefont.h"
+#include "objects/image.h"
+#include "objects/interior.h"
 #include "page_dialog_script.h"
 #include "pages/labelspage.h"
 #include "pages/labelspage_ids.h"
+
+#define PLEXA_WIDEN2(s) L##s
+#define PLEXA_WIDEN(s) PLEXA_WIDEN2(s)
+#define PLEXA_SOURCE_DIR_W PLEXA_WIDEN(PLEXA_SOURCE_DIR)
 
 namespace {
 
@@ -154,6 +161,118 @@ TEST_F(LabelsPage, TheFontTabFollowsTrueTypeAndTheAttachMethod)
             EXPECT_TRUE(Enabled(id)) << id;
     }
     SavePicture("labels_page_font.png");
+}
+
+TEST_F(LabelsPage, TheStrokeFontListAndSizeShowTheLabelsStrokeFontAndCommitToIt)
+{
+    ctrl->SetUseTrueType(FALSE);
+    OpenPage();
+    AddLabel(L"A");
+    AddLabel(L"B");
+    CChartLabel* first = Labels().LabelAt(0);
+    CChartLabel* second = Labels().LabelAt(1);
+    second->StrokeFont().SetStroke(4);
+    second->StrokeFont().SetSize(250);
+    SelectItem(1);
+    ChooseKind(kFont);
+    ASSERT_TRUE(Enabled(ORV_IDC_LABELS_STROKE));
+    ASSERT_TRUE(Enabled(ORV_IDC_LABELS_SIZE));
+    // A new label's stroke font as the list and the edit show it.
+    EXPECT_EQ(L"RomanSimplex", Text(ORV_IDC_LABELS_STROKE));
+    EXPECT_EQ(L"80", Text(ORV_IDC_LABELS_SIZE));
+    SavePicture("labels_page_stroke.png");
+    // Another label shows its own.
+    SelectItem(2);
+    EXPECT_EQ(L"GreekComplex", Text(ORV_IDC_LABELS_STROKE));
+    EXPECT_EQ(L"250", Text(ORV_IDC_LABELS_SIZE));
+
+    // A choice and a typed size reach the selected label, and only it.
+    SelectItem(1);
+    Pick(ORV_IDC_LABELS_STROKE, L"GothicGerman");
+    EXPECT_EQ(2, first->StrokeFont().GetStroke());
+    TypeAndLeave(ORV_IDC_LABELS_SIZE, L"120", ORV_IDC_LABELS_STROKE);
+    EXPECT_EQ(120, first->StrokeFont().GetSize());
+    EXPECT_EQ(L"120", Text(ORV_IDC_LABELS_SIZE));
+    EXPECT_EQ(4, second->StrokeFont().GetStroke());
+    EXPECT_EQ(250, second->StrokeFont().GetSize());
+    EXPECT_EQ(S_OK, page->IsPageDirty());
+    EXPECT_TRUE(BoxTexts().empty());
+
+    // Sizes the font refuses and texts that are no integer change nothing.
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* box;
+    } refused[] = {
+        {L"12x", L"Please enter an integer."},
+        {L"1001", nullptr},
+        {L"0", nullptr},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(testing::Message() << std::string(c.typed, c.typed + wcslen(c.typed)));
+        seams.boxes.clear();
+        TypeAndLeave(ORV_IDC_LABELS_SIZE, c.typed, ORV_IDC_LABELS_STROKE);
+        pump(2);
+        EXPECT_EQ(120, first->StrokeFont().GetSize());
+        ASSERT_EQ(1u, seams.boxes.size());
+        if (c.box)
+            EXPECT_EQ(std::wstring(c.box), seams.boxes[0].text);
+    }
+    // A size the font refused is shown as the label holds it again.
+    EXPECT_EQ(L"120", Text(ORV_IDC_LABELS_SIZE));
+}
+
+TEST_F(LabelsPage, TheImageTabEditsTheSelectedLabelsImage)
+{
+    OpenPage();
+    ChooseKind(kImage);
+    // Without a label there is no image to edit.
+    for (int id : {476, 477, 479, 480, 481, 490, 495})
+        EXPECT_FALSE(Enabled(id)) << id;
+    AddLabel(L"A");
+    AddLabel(L"B");
+    CChartLabel* first = Labels().LabelAt(0);
+    CChartLabel* second = Labels().LabelAt(1);
+    SelectItem(1);
+    ChooseKind(kImage);
+    // A chart label's image may keep a minimum size.
+    for (int id : {476, 477, 479, 480, 481, 490, 495})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(Visible(476));
+    SavePicture("labels_page_image.png");
+
+    Pick(479, L"Tiled");
+    EXPECT_EQ(2, first->Interior().Image().GetLayout());
+    Click(490);
+    EXPECT_TRUE(first->Interior().Image().GetIsTransparent());
+    Click(495);
+    EXPECT_TRUE(first->Interior().Image().GetHasMinimumSize());
+    Click(480);
+    EXPECT_TRUE(first->Interior().Image().GetIsEmbedded());
+    const std::wstring picture = L"Z:" PLEXA_SOURCE_DIR_W L"/resources/toolbox.bmp";
+    TypeAndLeave(476, picture.c_str(), 479);
+    EXPECT_EQ(picture, first->Interior().Image().GetFileName());
+    EXPECT_EQ(S_OK, page->IsPageDirty());
+    // The other label's image is untouched, and the tab shows it.
+    EXPECT_EQ(L"", second->Interior().Image().GetFileName());
+    EXPECT_FALSE(second->Interior().Image().GetIsTransparent());
+    SelectItem(2);
+    EXPECT_EQ(L"", Text(476));
+    EXPECT_FALSE(Checked(490));
+    SelectItem(1);
+    EXPECT_EQ(picture, Text(476));
+    EXPECT_TRUE(Checked(490));
+    EXPECT_EQ(L"Tiled", Text(479));
+    // Reset forgets the picture.
+    Click(481);
+    EXPECT_EQ(L"", first->Interior().Image().GetFileName());
+    EXPECT_EQ(L"", Text(476));
+
+    // Removing the label leaves the tab on the other one, whose image it edits.
+    Click(ORV_IDC_LABELS_REMOVE);
+    ASSERT_EQ(1, Labels().GetCount());
+    EXPECT_EQ(second, Impl()->SelectedLabel());
+    Pick(479, L"Fitted");
+    EXPECT_EQ(3, second->Interior().Image().GetLayout());
 }
 
 TEST_F(LabelsPage, RenamingRenamesTheItemAndTheCollectionFindsIt)
