@@ -17,7 +17,7 @@
 #   plexa_gtest_tests(<target>
 #     [WORKING_DIRECTORY dir] [TEST_PREFIX prefix] [TEST_FILTER gtest-filter]
 #     [DISCOVERY_TIMEOUT seconds] [DISCOVERY_MODE PRE_TEST]
-#     [ALONE pattern...] [PROPERTIES name value...])
+#     [ALONE pattern...] [EXTRA_ARGS arg...] [PROPERTIES name value...])
 #
 # PROPERTIES apply to every entry; a TIMEOUT among them is the time one test
 # may take, and a suite's entry gets that time plus a share per further test.
@@ -25,7 +25,10 @@ set(PLEXA_GTEST_LIST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/gtest_groups_list.cmake)
 
 function(plexa_gtest_tests target)
   cmake_parse_arguments(arg "" "WORKING_DIRECTORY;TEST_PREFIX;TEST_FILTER;DISCOVERY_TIMEOUT;DISCOVERY_MODE"
-    "ALONE;PROPERTIES" ${ARGN})
+    "ALONE;EXTRA_ARGS;PROPERTIES" ${ARGN})
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "plexa_gtest_tests(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
   if(NOT arg_WORKING_DIRECTORY)
     set(arg_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -64,6 +67,7 @@ function(plexa_gtest_tests target)
     "  set(PLEXA_LIST_PREFIX [==[${arg_TEST_PREFIX}]==])\n"
     "  set(PLEXA_LIST_FILTER [==[${arg_TEST_FILTER}]==])\n"
     "  set(PLEXA_LIST_ALONE [==[${arg_ALONE}]==])\n"
+    "  set(PLEXA_LIST_EXTRA_ARGS [==[${arg_EXTRA_ARGS}]==])\n"
     "  set(PLEXA_LIST_PROPERTIES [==[${arg_PROPERTIES}]==])\n"
     "  set(PLEXA_LIST_TIMEOUT [==[${arg_DISCOVERY_TIMEOUT}]==])\n"
     "  set(PLEXA_LIST_MODE \${_plexa_mode})\n"

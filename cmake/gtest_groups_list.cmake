@@ -3,7 +3,7 @@
 # per test matched by an ALONE pattern (and one per test in the mode "each").
 #
 # In: PLEXA_LIST_EXE, PLEXA_LIST_EMULATOR, PLEXA_LIST_WORKDIR, PLEXA_LIST_PREFIX,
-#     PLEXA_LIST_FILTER, PLEXA_LIST_ALONE, PLEXA_LIST_PROPERTIES,
+#     PLEXA_LIST_FILTER, PLEXA_LIST_ALONE, PLEXA_LIST_EXTRA_ARGS, PLEXA_LIST_PROPERTIES,
 #     PLEXA_LIST_TIMEOUT, PLEXA_LIST_MODE (groups or each), PLEXA_LIST_OUTPUT.
 
 # A gtest filter pattern ('*' any text, '?' one character) as a regular expression.
@@ -104,6 +104,12 @@ foreach(_e IN LISTS PLEXA_LIST_EMULATOR)
   string(APPEND _emulator "${_a} ")
 endforeach()
 
+set(_extra "")
+foreach(_e IN LISTS PLEXA_LIST_EXTRA_ARGS)
+  _plexa_arg("${_e}" _a)
+  string(APPEND _extra " ${_a}")
+endforeach()
+
 set(_script "")
 set(_entries 0)
 # One entry per test.
@@ -111,10 +117,10 @@ macro(_plexa_one_test suite test)
   set(_full "${suite}.${test}")
   _plexa_arg("${PLEXA_LIST_PREFIX}${_full}" _name)
   _plexa_arg("--gtest_filter=${_full}" _f)
-  string(APPEND _script "add_test(${_name} ${_emulator}${_exe} ${_f} --gtest_also_run_disabled_tests)\n")
+  string(APPEND _script "add_test(${_name} ${_emulator}${_exe} ${_f} --gtest_also_run_disabled_tests${_extra})\n")
   string(APPEND _script "set_tests_properties(${_name} PROPERTIES${_props} TIMEOUT ${_test_timeout}"
                         " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
-  if(suite MATCHES "^DISABLED_" OR test MATCHES "^DISABLED_")
+  if("${suite}" MATCHES "^DISABLED_" OR "${test}" MATCHES "^DISABLED_")
     string(APPEND _script "set_tests_properties(${_name} PROPERTIES DISABLED TRUE)\n")
   endif()
   math(EXPR _entries "${_entries} + 1")
@@ -168,7 +174,7 @@ foreach(_suite IN LISTS _suites)
   if(_timeout GREATER 1200)
     set(_timeout 1200)
   endif()
-  string(APPEND _script "add_test(${_name} ${_emulator}${_exe} ${_fa})\n")
+  string(APPEND _script "add_test(${_name} ${_emulator}${_exe} ${_fa}${_extra})\n")
   # The larger suites start first, also when ctest has no times of its own yet.
   string(APPEND _script "set_tests_properties(${_name} PROPERTIES${_props} TIMEOUT ${_timeout} COST ${_count})\n")
   math(EXPR _entries "${_entries} + 1")
