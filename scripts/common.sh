@@ -37,6 +37,15 @@ make_prefix() {
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  prefix_settings
+}
+
+# prefix_settings: the prefix's settings for the tests' X server, made once.
+# Top-level windows are not handed to a window manager: Xvfb runs none, and
+# Wine waits up to two seconds for one whenever a managed window is hidden.
+prefix_settings() {
+  grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && return 0
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 }
 
 # build_jobs: parallel compile jobs: one per core, but no more than the free

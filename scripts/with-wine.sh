@@ -5,6 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 wineserver -p
+prefix_settings
 wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"
 status=$?
