@@ -71,6 +71,17 @@ Set n = group.Styles.Item()
 CheckErr 10007, "No item found.", "Styles.Item()"
 Set n = group.Contour.Styles.Item()
 CheckErr 10007, "No item found.", "ContourStyles.Item()"
+v = group.Contour.Styles.Remove()
+CheckErr 10007, "No item found.", "ContourStyles.Remove()"
+Check group.Contour.Styles.Count = 100, "no contour style was removed"
+n = group.Styles.Count
+v = group.Styles.Remove()
+CheckErr 10007, "No item found.", "Styles.Remove()"
+Check group.Styles.Count = n, "no chart style was removed"
+chart.ChartLabels.Add
+chart.ChartLabels.Remove
+CheckErr 10007, "No item found.", "ChartLabels.Remove()"
+Check chart.ChartLabels.Count = 1, "no chart label was removed"
 Set n = group.RowLabels.Item()
 CheckErr 10007, "No item found.", "RowLabels.Item()"
 group.RowLabels.Remove

@@ -361,4 +361,38 @@ TEST_F(DispatchSurface, ArgumentCountsAreCheckedAgainstTheMember)
     }
 }
 
+TEST_F(DispatchSurface, TheDualInterfacesRefuseWideEnumeratedValuesToo)
+{
+    IPlexa_Dual* chart = nullptr;
+    ASSERT_EQ(ctrl->GetIDispatch(false)->QueryInterface(IID_IPlexa_Dual, reinterpret_cast<void**>(&chart)), S_OK);
+    IChartArea_Dual* area = nullptr;
+    IBar_Dual* bar = nullptr;
+    IChartGroupCollection_Dual* groups = nullptr;
+    IChartGroup_Dual* group = nullptr;
+    ASSERT_EQ(chart->get_ChartArea(&area), S_OK);
+    ASSERT_EQ(area->get_Bar(&bar), S_OK);
+    ASSERT_EQ(chart->get_ChartGroups(&groups), S_OK);
+    VARIANT one = Long(1);
+    ASSERT_EQ(groups->get_Item(one, &group), S_OK);
+    for (LONG value : { 65537L, 65536L, -65535L, 0x7FFFFFFFL }) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(bar->put_RowFormat((BarFormatConstants)value), (HRESULT)0x800A2713);
+        EXPECT_EQ(bar->put_ColumnFormat((BarFormatConstants)value), (HRESULT)0x800A2713);
+        EXPECT_EQ(group->put_ChartType((ChartTypeConstants)value), (HRESULT)0x800A2713);
+        EXPECT_EQ(chart->put_PreviewMethod((PreviewMethodConstants)value), (HRESULT)0x800A2713);
+        EXPECT_EQ(chart->put_FontRotation((FontRotationConstants)value), (HRESULT)0x800A2713);
+    }
+    BarFormatConstants format = (BarFormatConstants)7;
+    ASSERT_EQ(bar->get_RowFormat(&format), S_OK);
+    EXPECT_EQ(format, 0) << "65537 was not taken as 1";
+    FontRotationConstants rotation = (FontRotationConstants)7;
+    ASSERT_EQ(chart->get_FontRotation(&rotation), S_OK);
+    EXPECT_EQ(rotation, 2);
+    group->Release();
+    groups->Release();
+    bar->Release();
+    area->Release();
+    chart->Release();
+}
+
 }  // namespace
