@@ -1,7 +1,9 @@
 #include "classlib/cmdtarget.h"
+#include "classlib/dualguard.h"
 #include "classlib/module.h"
 
 #include <new>
+#include <vector>
 
 static const OrvInterfaceEntry g_baseEntries[] = {
     { &IID_IDispatch, &CCmdTarget::DispatchPartOf },
@@ -33,6 +35,250 @@ void FreeExcepInfoStrings(EXCEPINFO* info)
     SysFreeString(info->bstrSource);
     SysFreeString(info->bstrDescription);
     SysFreeString(info->bstrHelpFile);
+}
+
+/* The description of the member that a call reaches, released with it. */
+class MemberDesc {
+public:
+    MemberDesc() = default;
+    ~MemberDesc() { Reset(); }
+    MemberDesc(const MemberDesc&) = delete;
+    MemberDesc& operator=(const MemberDesc&) = delete;
+
+    /* The first member `id` of `info` that `flags` can call (as the type
+     * information's Invoke finds it). */
+    bool Find(ITypeInfo* info, DISPID id, WORD flags)
+    {
+        Reset();
+        TYPEATTR* attr = nullptr;
+        if (FAILED(info->GetTypeAttr(&attr)) || !attr)
+            return false;
+        UINT count = attr->cFuncs;
+        info->ReleaseTypeAttr(attr);
+        for (UINT i = 0; i < count; ++i) {
+            FUNCDESC* f = nullptr;
+            if (FAILED(info->GetFuncDesc(i, &f)) || !f)
+                continue;
+            if (f->memid == id && (f->invkind & flags)) {
+                m_info = info;
+                m_info->AddRef();
+                m_desc = f;
+                return true;
+            }
+            info->ReleaseFuncDesc(f);
+        }
+        return false;
+    }
+    const FUNCDESC* Get() const { return m_desc; }
+    ITypeInfo* Info() const { return m_info; }
+
+private:
+    void Reset()
+    {
+        if (m_desc)
+            m_info->ReleaseFuncDesc(m_desc);
+        if (m_info)
+            m_info->Release();
+        m_desc = nullptr;
+        m_info = nullptr;
+    }
+    ITypeInfo* m_info = nullptr;
+    FUNCDESC* m_desc = nullptr;
+};
+
+/* How a dispatch call's value of a type differs from the vtable's. */
+enum class ValueKind { Plain, Color, Short };
+
+/* The kind of a type of `info`: OLE_COLOR (an alias of the standard type
+ * library) is a colour; a 16-bit integer, or an alias of one, is short. */
+ValueKind KindOf(ITypeInfo* info, const TYPEDESC& type)
+{
+    if (type.vt == VT_I2)
+        return ValueKind::Short;
+    if (type.vt != VT_USERDEFINED)
+        return ValueKind::Plain;
+    ITypeInfo* ref = nullptr;
+    if (FAILED(info->GetRefTypeInfo(type.hreftype, &ref)) || !ref)
+        return ValueKind::Plain;
+    ValueKind kind = ValueKind::Plain;
+    BSTR name = nullptr;
+    if (SUCCEEDED(ref->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr)) && name &&
+        lstrcmpiW(name, L"OLE_COLOR") == 0) {
+        kind = ValueKind::Color;
+    } else {
+        TYPEATTR* attr = nullptr;
+        if (SUCCEEDED(ref->GetTypeAttr(&attr)) && attr) {
+            if (attr->typekind == TKIND_ALIAS && attr->tdescAlias.vt == VT_I2)
+                kind = ValueKind::Short;
+            ref->ReleaseTypeAttr(attr);
+        }
+    }
+    SysFreeString(name);
+    ref->Release();
+    return kind;
+}
+
+bool IsCallerArgument(const ELEMDESC& e)
+{
+    return !(e.paramdesc.wParamFlags & (PARAMFLAG_FRETVAL | PARAMFLAG_FLCID));
+}
+
+/* The kind of the member's result (its [out, retval] parameter). */
+ValueKind ResultKindOf(const MemberDesc& m)
+{
+    const FUNCDESC* f = m.Get();
+    for (SHORT i = 0; i < f->cParams; ++i) {
+        const ELEMDESC& e = f->lprgelemdescParam[i];
+        if ((e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) && e.tdesc.vt == VT_PTR && e.tdesc.lptdesc)
+            return KindOf(m.Info(), *e.tdesc.lptdesc);
+    }
+    return ValueKind::Plain;
+}
+
+/* The member's parameters that a caller gives, in order. */
+std::vector<const ELEMDESC*> CallerParameters(const FUNCDESC* f)
+{
+    std::vector<const ELEMDESC*> out;
+    for (SHORT i = 0; i < f->cParams; ++i) {
+        if (IsCallerArgument(f->lprgelemdescParam[i]))
+            out.push_back(&f->lprgelemdescParam[i]);
+    }
+    return out;
+}
+
+/* DISP_E_BADPARAMCOUNT unless the call gives the member at least the
+ * arguments it needs and at most those it takes.  Checked before the type
+ * information's Invoke runs: a surplus argument must never be taken for
+ * the member's result, nor handed on to whatever object the member
+ * returned (which may be none). */
+HRESULT CheckArgumentCount(const FUNCDESC* member, const DISPPARAMS* params, UINT* surplus)
+{
+    *surplus = 0;
+    if (!member)
+        return S_OK;
+    UINT given = params ? params->cArgs : 0;
+    UINT takes = 0;
+    UINT optional = 0;
+    for (SHORT i = 0; i < member->cParams; ++i) {
+        const ELEMDESC& e = member->lprgelemdescParam[i];
+        if (!IsCallerArgument(e))
+            continue;
+        ++takes;
+        if (e.paramdesc.wParamFlags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT))
+            ++optional;
+    }
+    if (member->cParamsOpt == -1)  /* a variable argument list: any number from the fixed ones */
+        return given + 1 >= takes ? S_OK : DISP_E_BADPARAMCOUNT;
+    if (given + optional < takes)
+        return DISP_E_BADPARAMCOUNT;
+    if (given > takes) {
+        /* Only positional arguments can go on to the object the member
+         * returns (VBScript's chart.ChartGroups(1)). */
+        if (params->cNamedArgs != 0)
+            return DISP_E_BADPARAMCOUNT;
+        *surplus = given - takes;
+    }
+    return S_OK;
+}
+
+/* Whether the member's result is an object, whose default member may take
+ * the arguments the member itself does not. */
+bool ReturnsObject(const FUNCDESC* f)
+{
+    for (SHORT i = 0; i < f->cParams; ++i) {
+        const ELEMDESC& e = f->lprgelemdescParam[i];
+        if (!(e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) || e.tdesc.vt != VT_PTR || !e.tdesc.lptdesc)
+            continue;
+        const TYPEDESC& t = *e.tdesc.lptdesc;
+        return t.vt == VT_DISPATCH || t.vt == VT_UNKNOWN || (t.vt == VT_PTR && t.lptdesc &&
+                                                              t.lptdesc->vt == VT_USERDEFINED);
+    }
+    return false;
+}
+
+/* The value a plain put gives (the named DISPID_PROPERTYPUT argument, or
+ * the last one). */
+const VARIANT* PutValue(const DISPPARAMS* params)
+{
+    if (!params || params->cArgs == 0)
+        return nullptr;
+    for (UINT i = 0; i < params->cNamedArgs && i < params->cArgs; ++i) {
+        if (params->rgdispidNamedArgs && params->rgdispidNamedArgs[i] == DISPID_PROPERTYPUT)
+            return &params->rgvarg[i];
+    }
+    return &params->rgvarg[0];
+}
+
+bool IsObjectOrNull(const VARIANT* v)
+{
+    if (!v)
+        return false;
+    VARTYPE vt = V_VT(v);
+    return vt == VT_DISPATCH || vt == VT_UNKNOWN || vt == VT_NULL;
+}
+
+/* The arguments as the vtable member takes them: a colour given as any
+ * number that fits 32 bits is passed with its bits as OLE_COLOR (so -1
+ * stays the default colour, not an overflow); null for an object set by
+ * reference is a null object.  `*outOfRange` tells that a 16-bit argument
+ * was given a value that does not fit.  `args` receives the converted
+ * copies (none of them owns anything); *params is left as it was when
+ * nothing needs converting. */
+void PrepareArguments(const MemberDesc& m, const DISPPARAMS* given, std::vector<VARIANTARG>& args,
+                      DISPPARAMS* converted, bool* outOfRange)
+{
+    *outOfRange = false;
+    *converted = *given;
+    if (given->cArgs == 0 || !given->rgvarg)
+        return;
+    std::vector<const ELEMDESC*> params = CallerParameters(m.Get());
+    bool byRef = m.Get()->invkind == INVOKE_PROPERTYPUTREF;
+    bool changed = false;
+    args.assign(given->rgvarg, given->rgvarg + given->cArgs);
+    for (UINT i = 0; i < given->cArgs; ++i) {
+        size_t p;
+        if (i < given->cNamedArgs) {
+            DISPID named = given->rgdispidNamedArgs ? given->rgdispidNamedArgs[i] : DISPID_UNKNOWN;
+            if (named == DISPID_PROPERTYPUT && !params.empty())
+                p = params.size() - 1;
+            else if (named >= 0)
+                p = (size_t)named;
+            else
+                continue;
+        } else {
+            p = given->cArgs - 1 - i;
+        }
+        if (p >= params.size())
+            continue;
+        VARIANTARG& arg = args[i];
+        if (byRef && V_VT(&arg) == VT_NULL) {
+            V_VT(&arg) = VT_DISPATCH;
+            V_DISPATCH(&arg) = nullptr;
+            changed = true;
+            continue;
+        }
+        if (V_VT(&arg) == VT_ERROR && V_ERROR(&arg) == DISP_E_PARAMNOTFOUND)
+            continue;
+        ValueKind kind = KindOf(m.Info(), params[p]->tdesc);
+        VARIANT number;
+        VariantInit(&number);
+        if (kind == ValueKind::Color) {
+            /* What does not fit 32 bits signed (4294967295 from a script
+             * that counts colours unsigned) goes on as it was given. */
+            if (V_VT(&arg) != VT_UI4 && SUCCEEDED(VariantChangeType(&number, &arg, 0, VT_I4))) {
+                LONG bits = V_I4(&number);
+                V_VT(&arg) = VT_UI4;
+                V_UI4(&arg) = (ULONG)bits;
+                changed = true;
+            }
+        } else if (kind == ValueKind::Short) {
+            if (VariantChangeType(&number, &arg, 0, VT_I2) == DISP_E_OVERFLOW)
+                *outOfRange = true;
+            VariantClear(&number);
+        }
+    }
+    if (changed)
+        converted->rgvarg = args.data();
 }
 
 }  // namespace
@@ -203,22 +449,62 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
     HRESULT hr = OrvGetTypeInfo(*iid, true, &info);
     if (FAILED(hr))
         return hr;
+    DISPPARAMS none = { nullptr, nullptr, 0, 0 };
+    DISPPARAMS* given = params ? params : &none;
+
+    /* The member the call reaches.  A property read called as a method (as
+     * some clients ask for _NewEnum) is the read; a plain put of an object
+     * or of null to a property that is set by reference only is that
+     * put-ref (script hosts that know no put-ref send a put). */
+    WORD callFlags = flags;
+    MemberDesc member;
+    if (!member.Find(info, id, callFlags) && (flags & DISPATCH_METHOD) && !(flags & DISPATCH_PROPERTYGET) &&
+        member.Find(info, id, DISPATCH_PROPERTYGET))
+        callFlags = (WORD)(flags | DISPATCH_PROPERTYGET);
+    if (!member.Get() && (flags & DISPATCH_PROPERTYPUT) && IsObjectOrNull(PutValue(given)) &&
+        member.Find(info, id, DISPATCH_PROPERTYPUTREF))
+        callFlags = DISPATCH_PROPERTYPUTREF;
+
+    UINT surplus = 0;
+    hr = CheckArgumentCount(member.Get(), given, &surplus);
+    if (SUCCEEDED(hr) && surplus != 0 && !(ReturnsObject(member.Get()) && (callFlags & DISPATCH_PROPERTYGET)))
+        hr = DISP_E_BADPARAMCOUNT;
+    if (FAILED(hr)) {
+        info->Release();
+        return hr;
+    }
+    if (surplus != 0) {
+        info->Release();
+        return InvokeOnResult(id, callFlags, given, surplus, result, excepInfo, argErr);
+    }
+
+    ExternalAddRef();
+    m_hasPending = false;
+    std::vector<VARIANTARG> args;
+    DISPPARAMS call = *given;
+    bool outOfRange = false;
+    try {
+        if (member.Get())
+            PrepareArguments(member, given, args, &call, &outOfRange);
+        if (outOfRange)
+            RaiseArgumentOutOfRange();
+    } catch (...) {
+        OrvHandleCurrentException(this, *iid);
+    }
 
     /* The member runs on the dual vtable; what its guard records is what the
      * caller is told. */
-    ExternalAddRef();
-    m_hasPending = false;
     EXCEPINFO local;
     ZeroMemory(&local, sizeof local);
-    DISPPARAMS none = { nullptr, nullptr, 0, 0 };
-    ++m_invokeDepth;
-    hr = info->Invoke(dual, id, flags, params ? params : &none, result, &local, argErr);
-    --m_invokeDepth;
-    if (hr == DISP_E_MEMBERNOTFOUND && (flags & DISPATCH_METHOD) && !(flags & DISPATCH_PROPERTYGET) && !m_hasPending) {
-        /* A property read called as a method (as some clients ask for
-         * _NewEnum) is answered as the read. */
-        hr = info->Invoke(dual, id, (WORD)(flags | DISPATCH_PROPERTYGET), params ? params : &none, result, &local,
-                          argErr);
+    if (!m_hasPending) {
+        ++m_invokeDepth;
+        hr = info->Invoke(dual, id, callFlags, &call, result, &local, argErr);
+        --m_invokeDepth;
+    }
+    if (SUCCEEDED(hr) && !m_hasPending && result && V_VT(result) == VT_UI4 && member.Get() &&
+        ResultKindOf(member) == ValueKind::Color) {
+        /* A colour reads as long: the default colour is -1. */
+        V_VT(result) = VT_I4;
     }
     if (hr == DISP_E_MEMBERNOTFOUND && (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) && !m_hasPending &&
         HasPropertyGet(info, id)) {
@@ -238,11 +524,44 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
         OrvFillExcepInfo(m_pending, excepInfo);
         hr = DISP_E_EXCEPTION;
     } else if (hr == DISP_E_EXCEPTION && excepInfo) {
-        *excepInfo = local;
+        /* Told by the type information itself: passed on in the one form. */
+        OrvErrorRecord rec;
+        try {
+            rec = OrvRecordFromExcepInfo(&local);
+        } catch (const std::bad_alloc&) {
+            hr = E_OUTOFMEMORY;
+        }
+        FreeExcepInfoStrings(&local);
+        if (hr == DISP_E_EXCEPTION)
+            OrvFillExcepInfo(rec, excepInfo);
     } else {
         FreeExcepInfoStrings(&local);
     }
     ExternalRelease();
+    return hr;
+}
+
+HRESULT CCmdTarget::InvokeOnResult(DISPID id, WORD flags, const DISPPARAMS* given, UINT surplus, VARIANT* result,
+                                   EXCEPINFO* excepInfo, UINT* argErr)
+{
+    /* The member gets its own arguments (the first ones, at the top of the
+     * array); the object it returns gets the rest through its default
+     * member.  No object: nothing can take them. */
+    DISPPARAMS own = { given->rgvarg + surplus, nullptr, given->cArgs - surplus, 0 };
+    DISPPARAMS rest = { given->rgvarg, nullptr, surplus, 0 };
+    VARIANT object;
+    VariantInit(&object);
+    HRESULT hr = DispInvoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &own, &object, excepInfo, argErr);
+    if (FAILED(hr))
+        return hr;
+    IDispatch* next = nullptr;
+    if ((V_VT(&object) == VT_DISPATCH || V_VT(&object) == VT_UNKNOWN) && V_UNKNOWN(&object))
+        V_UNKNOWN(&object)->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&next));
+    VariantClear(&object);
+    if (!next)
+        return DISP_E_BADPARAMCOUNT;
+    hr = next->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, flags, &rest, result, excepInfo, argErr);
+    next->Release();
     return hr;
 }
 

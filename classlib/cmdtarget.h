@@ -10,6 +10,18 @@
  * property that has no setter through IDispatch fails with the layer's own
  * dispatch error "Unable to write read-only property.".
  *
+ * What a dispatch client sees differs from the vtable in a few points, all
+ * handled by Invoke before and after the member runs:
+ *   - the number of arguments is checked against the member first
+ *     (DISP_E_BADPARAMCOUNT), so the type information is never asked to
+ *     call a member with arguments it does not take;
+ *   - colours (OLE_COLOR in the vtable) travel as long: -1, the default
+ *     colour, is written and read back as -1;
+ *   - a 16-bit argument given a value that does not fit is refused with the
+ *     class's range error (RaiseArgumentOutOfRange), never cut;
+ *   - a property that is set by reference only (an object) also takes a
+ *     plain put of an object or of null, as a put-ref.
+ *
  * Interface parts are nested members deriving from COrvInterfacePart<I> (or
  * COrvDualPart<I> for dual interfaces); a class lists them in its map:
  *
@@ -110,7 +122,18 @@ public:
     /* For maps: the dispatch part, for dispinterface ids that share it. */
     static void* DispatchPartOf(CCmdTarget* self);
 
+    /* Raised by Invoke, before the member runs, when a 16-bit argument was
+     * given a value outside -32768 to 32767 (it is never cut to 16 bits).
+     * The base raises nothing, so the call fails with DISP_E_OVERFLOW;
+     * classes raise their own range error. */
+    virtual void RaiseArgumentOutOfRange() {}
+
 private:
+    /* A read given more arguments than it takes: the read with its own,
+     * then the default member of the object it returns with the rest. */
+    HRESULT InvokeOnResult(DISPID id, WORD flags, const DISPPARAMS* given, UINT surplus, VARIANT* result,
+                           EXCEPINFO* excepInfo, UINT* argErr);
+
     struct XInnerUnknown : public IUnknown {
         explicit XInnerUnknown(CCmdTarget* owner) : m_owner(owner) {}
         STDMETHODIMP QueryInterface(REFIID iid, void** result) override;

@@ -120,13 +120,22 @@ void OrvSetThreadErrorInfo(const OrvErrorRecord& rec)
     create->Release();
 }
 
+HRESULT OrvExcepInfoStatus(const OrvErrorRecord& rec)
+{
+    if (rec.code != 0)
+        return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, rec.code);
+    return FAILED(rec.status) ? rec.status : E_FAIL;
+}
+
 void OrvFillExcepInfo(const OrvErrorRecord& rec, EXCEPINFO* info)
 {
     if (!info)
         return;
     ZeroMemory(info, sizeof *info);
-    info->wCode = rec.code;
-    info->scode = rec.code != 0 ? 0 : rec.status;
+    /* One code only, and always the status: script hosts read the status
+     * alone (a 16-bit code travels inside it, as a control's errors do). */
+    info->wCode = 0;
+    info->scode = OrvExcepInfoStatus(rec);
     info->bstrSource = ToBstr(rec.source);
     info->bstrDescription = ToBstr(rec.description);
     info->bstrHelpFile = ToBstr(rec.helpFile);
@@ -138,4 +147,24 @@ HRESULT OrvExceptionToErrorInfo(REFIID iid, const COrvException& e)
     OrvErrorRecord rec = OrvDescribeException(e, iid);
     OrvSetThreadErrorInfo(rec);
     return rec.status;
+}
+
+OrvErrorRecord OrvRecordFromExcepInfo(EXCEPINFO* info)
+{
+    OrvErrorRecord rec;
+    if (!info)
+        return rec;
+    if (info->pfnDeferredFillIn) {
+        info->pfnDeferredFillIn(info);
+        info->pfnDeferredFillIn = nullptr;
+    }
+    rec.hasErrorInfo = true;
+    rec.code = info->scode == 0 ? info->wCode : 0;
+    rec.status = info->scode != 0 ? info->scode : E_FAIL;
+    auto text = [](BSTR b) { return b ? std::wstring(b, SysStringLen(b)) : std::wstring(); };
+    rec.description = text(info->bstrDescription);
+    rec.source = text(info->bstrSource);
+    rec.helpFile = text(info->bstrHelpFile);
+    rec.helpContext = info->dwHelpContext;
+    return rec;
 }

@@ -93,8 +93,17 @@ OrvErrorRecord OrvDescribeUnexpectedException();
 /* Makes the record the thread's error information (when it has any). */
 void OrvSetThreadErrorInfo(const OrvErrorRecord& rec);
 
-/* Fills an EXCEPINFO for Invoke (strings are fresh BSTRs the caller frees). */
+/* Fills an EXCEPINFO for Invoke (strings are fresh BSTRs the caller frees).
+ * It is the one place an EXCEPINFO is filled, and it fills exactly one
+ * code: scode.  A dispatch exception with a 16-bit code gives the status
+ * 0x800A0000 + code (the form of a control's errors, so a script reads the
+ * code as its error number); any other record its own status. */
 void OrvFillExcepInfo(const OrvErrorRecord& rec, EXCEPINFO* info);
+/* The scode OrvFillExcepInfo gives for a record. */
+HRESULT OrvExcepInfoStatus(const OrvErrorRecord& rec);
+/* The record of an EXCEPINFO filled by someone else (its deferred part
+ * filled in first); the caller still frees its strings. */
+OrvErrorRecord OrvRecordFromExcepInfo(EXCEPINFO* info);
 
 /* Turns an exception into the thread's error information and the status a
  * dual member returns. */

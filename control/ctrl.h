@@ -145,13 +145,13 @@ public:
     long GetErrorOffset() { return m_errorOffset; }
     void SetErrorOffset(long offset);
     short GetPreviewMethod();
-    void SetPreviewMethod(short method);
+    void SetPreviewMethod(long method);
     BOOL GetAllowUserChanges() { return m_allowUserChanges; }
     void SetAllowUserChanges(BOOL allow);
     BOOL GetUseTrueType();
     void SetUseTrueType(BOOL value);
     short GetFontRotation();
-    void SetFontRotation(short rotation);
+    void SetFontRotation(long rotation);
     std::wstring GetPropertyPageHelpfile() { return m_propPageHelpfile; }
     void SetPropertyPageHelpfile(const std::wstring& file);
     long GetHwndProperty() { return (long)GetHwnd(); }

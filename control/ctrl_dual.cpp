@@ -26,7 +26,7 @@ ORV_DUAL_OBJECT_GET(DUAL, IID_DUAL, ChartLabels, IChartLabelCollection_Dual, IID
                     GetChartLabels)
 ORV_DUAL_OBJECT_GET(DUAL, IID_DUAL, ActionMaps, IActionMapCollection_Dual, IID_IActionMapCollection_Dual,
                     GetActionMaps)
-ORV_DUAL_VALUE_PROPERTY(DUAL, IID_DUAL, PreviewMethod, PreviewMethodConstants, short, GetPreviewMethod,
+ORV_DUAL_VALUE_PROPERTY(DUAL, IID_DUAL, PreviewMethod, PreviewMethodConstants, long, GetPreviewMethod,
                         SetPreviewMethod)
 ORV_DUAL_BOOL_PROPERTY(DUAL, IID_DUAL, AllowUserChanges, GetAllowUserChanges, SetAllowUserChanges)
 ORV_DUAL_OBJECT_GET(DUAL, IID_DUAL, ChartDispatch, IDispatch, IID_IDispatch, GetChartDispatch)
@@ -34,7 +34,7 @@ ORV_DUAL_STRING_PROPERTY(DUAL, IID_DUAL, DataPath, GetDataPath, SetDataPath)
 ORV_DUAL_STRING_PROPERTY(DUAL, IID_DUAL, PropertyPageHelpfile, GetPropertyPageHelpfile, SetPropertyPageHelpfile)
 ORV_DUAL_OBJECT_GET(DUAL, IID_DUAL, CBorder, IBorder_Dual, IID_IBorder_Dual, GetBorder)
 ORV_DUAL_BOOL_PROPERTY(DUAL, IID_DUAL, UseTrueType, GetUseTrueType, SetUseTrueType)
-ORV_DUAL_VALUE_PROPERTY(DUAL, IID_DUAL, FontRotation, FontRotationConstants, short, GetFontRotation,
+ORV_DUAL_VALUE_PROPERTY(DUAL, IID_DUAL, FontRotation, FontRotationConstants, long, GetFontRotation,
                         SetFontRotation)
 
 STDMETHODIMP DUAL::get_hWnd(LONG* value)

@@ -30,10 +30,10 @@ void COrv3dCtrl::SetErrorOffset(long offset)
 
 short COrv3dCtrl::GetPreviewMethod() { return (short)GetChartValue(PREVIEW_METHOD); }
 
-void COrv3dCtrl::SetPreviewMethod(short method)
+void COrv3dCtrl::SetPreviewMethod(long method)
 {
     CheckEnumValue(ORV_ENUM_PREVIEW_METHOD, method, TRUE);
-    SetChartValue(PREVIEW_METHOD, method);
+    SetChartValue(PREVIEW_METHOD, (short)method);
 }
 
 void COrv3dCtrl::SetAllowUserChanges(BOOL allow)
@@ -52,10 +52,10 @@ void COrv3dCtrl::SetUseTrueType(BOOL value)
 
 short COrv3dCtrl::GetFontRotation() { return (short)GetChartValue(FONT_ROTATION); }
 
-void COrv3dCtrl::SetFontRotation(short rotation)
+void COrv3dCtrl::SetFontRotation(long rotation)
 {
     CheckEnumValue(ORV_ENUM_FONT_ROTATION, rotation, TRUE);
-    SetChartValue(FONT_ROTATION, rotation);
+    SetChartValue(FONT_ROTATION, (short)rotation);
     SetModifiedAndRepaint(TRUE);
 }
 

@@ -7,6 +7,8 @@ COrv3dCtrlBase::COrv3dCtrlBase() : m_boundHead(nullptr) {}
 
 COrv3dCtrlBase::~COrv3dCtrlBase() { DetachAllObjects(); }
 
+void COrv3dCtrlBase::RaiseArgumentOutOfRange() { OrvThrowError(this, tqErrorOutOfRange); }
+
 BOOL COrv3dCtrlBase::CheckEnumValue(int kind, long value, BOOL raise)
 {
     BOOL legal = ValidateEnumValue(kind, value) ? TRUE : FALSE;

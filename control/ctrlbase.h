@@ -46,6 +46,8 @@ public:
     /* Whether `value` is legal for enumeration kind `kind`; an illegal value
      * raises tqErrorInvalidEnum (3) when `raise` is set. */
     virtual BOOL CheckEnumValue(int kind, long value, BOOL raise);
+    /* A 16-bit argument given more than 16 bits: tqErrorOutOfRange (2). */
+    void RaiseArgumentOutOfRange() override;
     /* Marked safe: no member writes a file or reads a path a script gives. */
     virtual bool WritesNoFiles() const { return false; }
     /* TRUE while the control saves its state aside before a load: values

@@ -148,8 +148,10 @@ public:                                                                         
     }
 
 /* get_Name / put_Name of a scalar (long, short, double, an enumeration
- * widened to 32 bits); the setter receives `Arg`. */
+ * widened to 32 bits); the setter receives `Arg`, which must hold the whole
+ * value given (a setter checks what it was given, never a cut copy). */
 #define ORV_DUAL_VALUE_PROPERTY(Part, Iid, Name, Type, Arg, Getter, Setter)                       \
+    static_assert(sizeof(Arg) >= sizeof(Type), "put_" #Name " would cut its value before the check"); \
     STDMETHODIMP Part::get_##Name(Type* value)                                                    \
     {                                                                                             \
         return OrvDualGetValue(m_owner, Iid, value, [&] { return (Type)This()->Getter(); });     \

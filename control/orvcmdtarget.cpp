@@ -428,6 +428,8 @@ BOOL COrvCmdTarget::CallControl(long value, OrvEnumKind kind, BOOL raise)
 
 void COrvCmdTarget::ThrowError(int code) { OrvThrowError(m_control, code); }
 
+void COrvCmdTarget::RaiseArgumentOutOfRange() { ThrowError(tqErrorOutOfRange); }
+
 BOOL COrvCmdTarget::GetGraphField() { return m_control ? m_control->IsResetting() : FALSE; }
 
 void COrvCmdTarget::SetRepaintHold(BOOL hold)

@@ -270,6 +270,8 @@ public:
     BOOL CallControl(long value, OrvEnumKind kind, BOOL raise);
     /* Raises control error `code` (through the control when bound). */
     [[noreturn]] void ThrowError(int code);
+    /* A 16-bit argument given more than 16 bits: tqErrorOutOfRange (2). */
+    void RaiseArgumentOutOfRange() override;
     /* TRUE while the control resets its properties to their defaults. */
     BOOL GetGraphField();
     void SetRepaintHold(BOOL hold);

@@ -25,10 +25,10 @@ short CBar::GetFormat(WORD id)
     return value;
 }
 
-void CBar::SetFormat(WORD id, short format)
+void CBar::SetFormat(WORD id, long format)
 {
     CallControl(format, ORV_ENUM_BAR_FORMAT, TRUE);
-    SetValue(id, format);
+    SetValue(id, (short)format);
 }
 
 double CBar::GetSpacing(WORD id)
@@ -46,9 +46,9 @@ void CBar::SetSpacing(WORD id, double spacing)
 }
 
 short CBar::GetRowFormat() { return GetFormat(XBAR_FORMAT); }
-void CBar::SetRowFormat(short format) { SetFormat(XBAR_FORMAT, format); }
+void CBar::SetRowFormat(long format) { SetFormat(XBAR_FORMAT, format); }
 short CBar::GetColumnFormat() { return GetFormat(YBAR_FORMAT); }
-void CBar::SetColumnFormat(short format) { SetFormat(YBAR_FORMAT, format); }
+void CBar::SetColumnFormat(long format) { SetFormat(YBAR_FORMAT, format); }
 double CBar::GetRowSpacing() { return GetSpacing(XBAR_SPACING); }
 void CBar::SetRowSpacing(double spacing) { SetSpacing(XBAR_SPACING, spacing); }
 double CBar::GetColumnSpacing() { return GetSpacing(YBAR_SPACING); }
@@ -103,9 +103,9 @@ ORV_OBJECT_INTERFACE_MAP(CBar, IID_IBar_Dual, DIID_IBar)
 
 #define BAR_IID IID_IBar_Dual
 ORV_DUAL_PARENT_GET(CBar::XBar, BAR_IID)
-ORV_DUAL_VALUE_PROPERTY(CBar::XBar, BAR_IID, RowFormat, BarFormatConstants, short, GetRowFormat, SetRowFormat)
+ORV_DUAL_VALUE_PROPERTY(CBar::XBar, BAR_IID, RowFormat, BarFormatConstants, long, GetRowFormat, SetRowFormat)
 ORV_DUAL_DOUBLE_PROPERTY(CBar::XBar, BAR_IID, RowSpacing, GetRowSpacing, SetRowSpacing)
-ORV_DUAL_VALUE_PROPERTY(CBar::XBar, BAR_IID, ColumnFormat, BarFormatConstants, short, GetColumnFormat,
+ORV_DUAL_VALUE_PROPERTY(CBar::XBar, BAR_IID, ColumnFormat, BarFormatConstants, long, GetColumnFormat,
                         SetColumnFormat)
 ORV_DUAL_DOUBLE_PROPERTY(CBar::XBar, BAR_IID, ColumnSpacing, GetColumnSpacing, SetColumnSpacing)
 ORV_DUAL_OBJECT_GET(CBar::XBar, BAR_IID, Colors, IDataColorCollection_Dual, IID_IDataColorCollection_Dual, GetColors)

@@ -20,9 +20,9 @@ public:
 
     short GetRowFormat();
     /* tq3dBarFixed (0) or tq3dBarHistogram (1); else tqErrorInvalidEnum. */
-    void SetRowFormat(short format);
+    void SetRowFormat(long format);
     short GetColumnFormat();
-    void SetColumnFormat(short format);
+    void SetColumnFormat(long format);
     double GetRowSpacing();
     void SetRowSpacing(double spacing);
     double GetColumnSpacing();
@@ -45,7 +45,7 @@ public:
 
 private:
     short GetFormat(WORD id);
-    void SetFormat(WORD id, short format);
+    void SetFormat(WORD id, long format);
     double GetSpacing(WORD id);
     void SetSpacing(WORD id, double spacing);
     IDispatch* GetColors() { return m_colors.GetIDispatch(true); }

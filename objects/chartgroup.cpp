@@ -62,10 +62,10 @@ short CChartGroup::GetChartType()
     return type;
 }
 
-void CChartGroup::SetChartType(short type)
+void CChartGroup::SetChartType(long type)
 {
     CallControl(type, ORV_ENUM_CHART_TYPE, TRUE);
-    SetValue(TYPE, type);
+    SetValue(TYPE, (short)type);
 }
 
 void CChartGroup::ReplaceData(CData*& held, int ownerKind, IDispatch* data)
@@ -105,9 +105,9 @@ ORV_OBJECT_INTERFACE_MAP(CChartGroup, IID_IChartGroup_Dual, DIID_IChartGroup)
 
 #define GROUP_IID IID_IChartGroup_Dual
 ORV_DUAL_PARENT_GET(CChartGroup::XChartGroup, GROUP_IID)
-ORV_DUAL_VALUE_PROPERTY(CChartGroup::XChartGroup, GROUP_IID, ChartType, ChartTypeConstants, short, GetChartType,
+ORV_DUAL_VALUE_PROPERTY(CChartGroup::XChartGroup, GROUP_IID, ChartType, ChartTypeConstants, long, GetChartType,
                         SetChartType)
-ORV_DUAL_VALUE_PROPERTY(CChartGroup::XChartGroup, GROUP_IID, _ChartType, ChartTypeConstants, short, GetChartType,
+ORV_DUAL_VALUE_PROPERTY(CChartGroup::XChartGroup, GROUP_IID, _ChartType, ChartTypeConstants, long, GetChartType,
                         SetChartType)
 ORV_DUAL_OBJECT_GET(CChartGroup::XChartGroup, GROUP_IID, Elevation, IElevation_Dual, IID_IElevation_Dual, GetElevation)
 ORV_DUAL_OBJECT_GET(CChartGroup::XChartGroup, GROUP_IID, Contour, IContour_Dual, IID_IContour_Dual, GetContour)

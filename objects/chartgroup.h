@@ -51,7 +51,7 @@ public:
 
     short GetChartType();
     /* 0 to 2 (else tqErrorInvalidEnum, 3), written to the engine. */
-    void SetChartType(short type);
+    void SetChartType(long type);
     /* The held data objects (no reference added; null before binding). */
     CData* ElevationData() { return m_elevationData; }
     CData* ContourData() { return m_contourData; }

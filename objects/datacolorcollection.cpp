@@ -111,7 +111,7 @@ STDMETHODIMP CDataColorCollection::XDataColorCollection::Remove(VARIANT row, VAR
     return OrvDualGuard(m_owner, COLORS_IID, [&] { This()->Remove(&row, &column); });
 }
 
-STDMETHODIMP CDataColorCollection::XDataColorCollection::Add(VARIANT row, VARIANT column, OLE_COLOR color,
+STDMETHODIMP CDataColorCollection::XDataColorCollection::Add(VARIANT row, VARIANT column, LONG color,
                                                             IDataColor_Dual** value)
 {
     return OrvDualGetObject(m_owner, COLORS_IID, IID_IDataColor_Dual, value,

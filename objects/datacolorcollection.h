@@ -44,7 +44,7 @@ public:
         ORV_DUAL_DECLARE_PARENT()
         ORV_DUAL_DECLARE_GET(Count, long)
         STDMETHODIMP Remove(VARIANT row, VARIANT column) override;
-        STDMETHODIMP Add(VARIANT row, VARIANT column, OLE_COLOR color, IDataColor_Dual** value) override;
+        STDMETHODIMP Add(VARIANT row, VARIANT column, LONG color, IDataColor_Dual** value) override;
         STDMETHODIMP get_Item(VARIANT row, VARIANT column, IDataColor_Dual** value) override;
         STDMETHODIMP get__Item(VARIANT row, VARIANT column, IDataColor_Dual** value) override;
         STDMETHODIMP RemoveAll() override;

@@ -17,7 +17,14 @@ public:
     const IID* GetDispatchIID() const override { return &IID_IPlexaDataCoordResult_Dual; }
 
     short GetRegion() const { return m_region; }
-    void SetRegion(short value) { m_region = value; }
+    /* Any 16-bit value; a value that does not fit is refused with
+     * tqErrorOutOfRange (2), never cut. */
+    void SetRegion(long value)
+    {
+        if (value < -32768 || value > 32767)
+            ThrowError(tqErrorOutOfRange);
+        m_region = (short)value;
+    }
     double GetX() const { return m_x; }
     void SetX(double value) { m_x = value; }
     double GetY() const { return m_y; }

@@ -3,7 +3,7 @@
 ORV_OBJECT_INTERFACE_MAP(CDataIndexResult, IID_IPlexaDataIndexResult_Dual, DIID_IPlexaDataIndexResult)
 
 #define RESULT_IID IID_IPlexaDataIndexResult_Dual
-ORV_DUAL_VALUE_PROPERTY(CDataIndexResult::XDataIndexResult, RESULT_IID, Region, RegionConstants, short, GetRegion,
+ORV_DUAL_VALUE_PROPERTY(CDataIndexResult::XDataIndexResult, RESULT_IID, Region, RegionConstants, long, GetRegion,
                         SetRegion)
 ORV_DUAL_VALUE_PROPERTY(CDataIndexResult::XDataIndexResult, RESULT_IID, Row, long, long, GetRow, SetRow)
 ORV_DUAL_VALUE_PROPERTY(CDataIndexResult::XDataIndexResult, RESULT_IID, Column, long, long, GetColumn, SetColumn)

@@ -18,7 +18,14 @@ public:
     const IID* GetDispatchIID() const override { return &IID_IPlexaDataIndexResult_Dual; }
 
     short GetRegion() const { return m_region; }
-    void SetRegion(short value) { m_region = value; }
+    /* Any 16-bit value; a value that does not fit is refused with
+     * tqErrorOutOfRange (2), never cut. */
+    void SetRegion(long value)
+    {
+        if (value < -32768 || value > 32767)
+            ThrowError(tqErrorOutOfRange);
+        m_region = (short)value;
+    }
     long GetRow() const { return m_row; }
     void SetRow(long value) { m_row = value; }
     long GetColumn() const { return m_column; }

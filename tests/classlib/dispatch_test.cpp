@@ -204,8 +204,10 @@ TEST_F(TestServer, WritingAReadOnlyPropertyIsTheLayersOwnError)
         ZeroMemory(&ei, sizeof ei);
         ASSERT_EQ(Call(c.target, IdOf(c.target, c.name), DISPATCH_PROPERTYPUT, &arg, 1, nullptr, &ei),
                   DISP_E_EXCEPTION);
-        EXPECT_EQ(ei.wCode, 61837);
-        EXPECT_EQ(ei.scode, 0);
+        // One code only, the status, which carries the number as a
+        // control's errors do (script hosts read the status alone).
+        EXPECT_EQ(ei.wCode, 0);
+        EXPECT_EQ((unsigned long)ei.scode, 0x800A0000ul | 61837);
         EXPECT_EQ(Text(ei.bstrDescription), L"Unable to write read-only property.");
         SysFreeString(ei.bstrDescription);
         SysFreeString(ei.bstrSource);

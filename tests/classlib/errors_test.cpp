@@ -83,10 +83,11 @@ TEST_F(TestServer, ControlErrorsThroughInvokeCarryTheTableInExcepInfo)
         EXPECT_EQ(Text(ei.bstrSource), L"orvtest");  // the application name
         FreeExcepInfo(&ei);
 
-        // Without a control the error travels as a 16-bit code.
+        // Without a control the error is a 16-bit code, which reaches the
+        // client inside the status alone, as the control's form.
         ASSERT_EQ(InvokeRaise(o, row.code, false, &ei), DISP_E_EXCEPTION);
-        EXPECT_EQ(ei.wCode, 10000 + row.code);
-        EXPECT_EQ(ei.scode, 0);
+        EXPECT_EQ(ei.wCode, 0);
+        EXPECT_EQ((unsigned long)ei.scode, 0x800A2710ul + row.code);
         EXPECT_EQ(Text(ei.bstrDescription), row.text);
         FreeExcepInfo(&ei);
     }

@@ -124,8 +124,7 @@ const std::vector<ClassRow>& Rows()
             { L"NumLevels", 3, GET }, { L"NumLevels", 3, PUT },
             { L"Add", 4, CALL }, { L"Remove", 5, CALL }, { L"CalcIndex", 6, CALL },
             { L"Load", 7, CALL }, { L"Save", 8, CALL },
-            /* The library keeps one spelling per name, the parameters' "value". */
-            { L"value", 9, GET }, { L"value", 9, PUT }, { L"_Value", 0, GET }, { L"_Value", 0, PUT },
+            { L"Value", 9, GET }, { L"Value", 9, PUT }, { L"_Value", 0, GET }, { L"_Value", 0, PUT },
             { L"LoadURL", 10, CALL } } },
         { L"ContourStyle", &IID_IContourStyle_Dual, &DIID_IContourStyle, &CLSID_ContourStyle,
           { { L"Parent", 1, GET }, { L"LineStyle", 2, GET }, { L"FillStyle", 3, GET } } },
@@ -349,7 +348,10 @@ protected:
         info->GetTypeAttr(&attr);
         for (UINT i = 0; i < attr->cFuncs; ++i) {
             FUNCDESC* f = nullptr;
-            info->GetFuncDesc(i, &f);
+            HRESULT hr = info->GetFuncDesc(i, &f);
+            EXPECT_EQ(hr, S_OK) << "member " << i;
+            if (!f)
+                continue;
             BSTR name = nullptr;
             UINT n = 0;
             info->GetNames(f->memid, &name, 1, &n);
@@ -373,9 +375,9 @@ void ExpectMembers(const std::vector<Member>& got, const std::vector<Member>& wa
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
         /* A type library keeps one spelling of a name for the whole
-         * library (names are case-insensitive): a property "Value" reads
-         * back as the parameter name "value" met before it. */
-        EXPECT_EQ(_wcsicmp(got[i].name, want[i].name), 0)
+         * library (names are case-insensitive): no other name may share a
+         * member's spelling in another case. */
+        EXPECT_EQ(std::wstring(got[i].name), std::wstring(want[i].name))
             << std::string(want[i].name, want[i].name + wcslen(want[i].name));
         EXPECT_EQ(got[i].id, want[i].id);
         EXPECT_EQ(got[i].kind, want[i].kind);
@@ -441,6 +443,277 @@ TEST_F(TypeLib, DispinterfacesAndCoclasses)
         co->ReleaseTypeAttr(attr);
         co->Release();
     }
+}
+
+/* ---- the library as a whole ---- */
+
+std::wstring NameOf(ITypeInfo* info, MEMBERID id = MEMBERID_NIL)
+{
+    BSTR name = nullptr;
+    info->GetDocumentation(id, &name, nullptr, nullptr, nullptr);
+    std::wstring out = name ? name : L"";
+    SysFreeString(name);
+    return out;
+}
+
+/* The vtable type information of a type (a dual's interface part). */
+ITypeInfo* VtablePart(ITypeInfo* info)
+{
+    HREFTYPE ref = 0;
+    ITypeInfo* vtable = nullptr;
+    if (SUCCEEDED(info->GetRefTypeOfImplType((UINT)-1, &ref)))
+        info->GetRefTypeInfo(ref, &vtable);
+    if (vtable)
+        return vtable;
+    info->AddRef();
+    return info;
+}
+
+/* A type as text: OLE_COLOR by its alias name, other aliases and
+ * interfaces by theirs, pointers with a star. */
+std::wstring TypeText(ITypeInfo* info, const TYPEDESC& t)
+{
+    if (t.vt == VT_PTR && t.lptdesc)
+        return TypeText(info, *t.lptdesc) + L"*";
+    if (t.vt == VT_USERDEFINED) {
+        ITypeInfo* ref = nullptr;
+        if (FAILED(info->GetRefTypeInfo(t.hreftype, &ref)) || !ref)
+            return L"?";
+        std::wstring name = NameOf(ref);
+        ref->Release();
+        /* The dispinterface names the dispatch side of a dual, the dual its
+         * interface side: one name. */
+        return name;
+    }
+    return std::to_wstring(t.vt);
+}
+
+struct Signature {
+    MEMBERID id;
+    INVOKEKIND kind;
+    std::vector<std::wstring> names;  /* the member, then its parameters */
+    std::vector<std::wstring> types;  /* the result (when any), then the parameters */
+};
+
+/* The members of a dual's interface part (the result as the retval
+ * parameter's target) or of a dispinterface (the result as the function's
+ * type), in one form. */
+std::vector<Signature> SignaturesOf(ITypeInfo* info, bool dispatchForm)
+{
+    std::vector<Signature> out;
+    TYPEATTR* attr = nullptr;
+    info->GetTypeAttr(&attr);
+    for (UINT i = 0; i < attr->cFuncs; ++i) {
+        FUNCDESC* f = nullptr;
+        HRESULT hr = info->GetFuncDesc(i, &f);
+        if (FAILED(hr)) {
+            std::wstring owner = NameOf(info);
+            ADD_FAILURE() << "member " << i << " of " << std::string(owner.begin(), owner.end());
+        }
+        if (!f)
+            continue;
+        Signature sig{ f->memid, f->invkind, {}, {} };
+        BSTR names[16] = {};
+        UINT n = 0;
+        info->GetNames(f->memid, names, 16, &n);
+        /* A property put's value has no name of its own (as a dispatch
+         * client sees it), so the names are the member's and the named
+         * parameters'. */
+        for (UINT k = 0; k < n; ++k) {
+            sig.names.push_back(names[k] ? names[k] : L"");
+            SysFreeString(names[k]);
+        }
+        std::wstring result = L"void";
+        if (dispatchForm && f->elemdescFunc.tdesc.vt != VT_VOID)
+            result = TypeText(info, f->elemdescFunc.tdesc);
+        for (SHORT p = 0; p < f->cParams; ++p) {
+            const ELEMDESC& e = f->lprgelemdescParam[p];
+            if (e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) {
+                result = TypeText(info, *e.tdesc.lptdesc);
+                if (!sig.names.empty() && sig.names.size() > (size_t)p + 1)
+                    sig.names.resize(p + 1);  /* the retval's name is no caller's name */
+                continue;
+            }
+            sig.types.push_back(TypeText(info, e.tdesc));
+        }
+        sig.types.insert(sig.types.begin(), result);
+        out.push_back(sig);
+        info->ReleaseFuncDesc(f);
+    }
+    info->ReleaseTypeAttr(attr);
+    return out;
+}
+
+TEST_F(TypeLib, EveryDispinterfaceHasItsCoclassWithItsDualAsDefault)
+{
+    int classes = 0;
+    for (UINT i = 0; i < lib->GetTypeInfoCount(); ++i) {
+        ITypeInfo* info = nullptr;
+        ASSERT_EQ(lib->GetTypeInfo(i, &info), S_OK);
+        TYPEATTR* attr = nullptr;
+        info->GetTypeAttr(&attr);
+        std::wstring name = NameOf(info);
+        bool plainDispatch = attr->typekind == TKIND_DISPATCH && !(attr->wTypeFlags & TYPEFLAG_FDUAL);
+        info->ReleaseTypeAttr(attr);
+        info->Release();
+        if (!plainDispatch || name.rfind(L"_DPlexa", 0) == 0)
+            continue;
+        ++classes;
+        std::wstring coclass = name.substr(1);
+        SCOPED_TRACE(std::string(coclass.begin(), coclass.end()));
+        ITypeInfo* co = nullptr;
+        for (UINT k = 0; k < lib->GetTypeInfoCount() && !co; ++k) {
+            ITypeInfo* t = nullptr;
+            lib->GetTypeInfo(k, &t);
+            TYPEATTR* ta = nullptr;
+            t->GetTypeAttr(&ta);
+            bool match = ta->typekind == TKIND_COCLASS && NameOf(t) == coclass;
+            t->ReleaseTypeAttr(ta);
+            if (match)
+                co = t;
+            else
+                t->Release();
+        }
+        bool isCoclass = false;
+        bool dualDefault = false;
+        bool listsDispinterface = false;
+        if (co) {
+            TYPEATTR* ca = nullptr;
+            co->GetTypeAttr(&ca);
+            if (ca->typekind == TKIND_COCLASS) {
+                isCoclass = true;
+                for (UINT j = 0; j < ca->cImplTypes; ++j) {
+                    INT flags = 0;
+                    HREFTYPE ref = 0;
+                    ITypeInfo* impl = nullptr;
+                    co->GetImplTypeFlags(j, &flags);
+                    co->GetRefTypeOfImplType(j, &ref);
+                    co->GetRefTypeInfo(ref, &impl);
+                    std::wstring implName = NameOf(impl);
+                    impl->Release();
+                    if ((flags & IMPLTYPEFLAG_FDEFAULT) && implName == name + L"_Dual")
+                        dualDefault = true;
+                    if (implName == name)
+                        listsDispinterface = true;
+                }
+            }
+            co->ReleaseTypeAttr(ca);
+            co->Release();
+        }
+        EXPECT_TRUE(isCoclass) << "no coclass " << std::string(coclass.begin(), coclass.end());
+        EXPECT_TRUE(dualDefault);
+        EXPECT_TRUE(listsDispinterface);
+    }
+    EXPECT_GE(classes, 50);
+}
+
+TEST_F(TypeLib, DispinterfacesAreTheirDualsWithColoursAsLong)
+{
+    int colours = 0;
+    for (UINT i = 0; i < lib->GetTypeInfoCount(); ++i) {
+        ITypeInfo* disp = nullptr;
+        ASSERT_EQ(lib->GetTypeInfo(i, &disp), S_OK);
+        TYPEATTR* attr = nullptr;
+        disp->GetTypeAttr(&attr);
+        std::wstring name = NameOf(disp);
+        bool plainDispatch = attr->typekind == TKIND_DISPATCH && !(attr->wTypeFlags & TYPEFLAG_FDUAL);
+        disp->ReleaseTypeAttr(attr);
+        std::wstring dualName = name + L"_Dual";
+        ITypeInfo* dual = nullptr;
+        for (UINT k = 0; plainDispatch && k < lib->GetTypeInfoCount() && !dual; ++k) {
+            ITypeInfo* t = nullptr;
+            lib->GetTypeInfo(k, &t);
+            if (NameOf(t) == dualName)
+                dual = t;
+            else
+                t->Release();
+        }
+        if (!plainDispatch || !dual) {
+            disp->Release();
+            continue;
+        }
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        ITypeInfo* vtable = VtablePart(dual);
+        dual->Release();
+        std::vector<Signature> want = SignaturesOf(vtable, false);
+        std::vector<Signature> got = SignaturesOf(disp, true);
+        vtable->Release();
+        disp->Release();
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t k = 0; k < want.size(); ++k) {
+            const Signature& w = want[k];
+            const Signature& g = got[k];
+            SCOPED_TRACE(std::string(w.names[0].begin(), w.names[0].end()));
+            EXPECT_EQ(g.id, w.id);
+            EXPECT_EQ(g.kind, w.kind);
+            EXPECT_EQ(g.names[0], w.names[0]);
+            ASSERT_EQ(g.types.size(), w.types.size());
+            for (size_t t = 0; t < w.types.size(); ++t) {
+                std::wstring expected = w.types[t];
+                if (expected == L"OLE_COLOR") {
+                    expected = std::to_wstring(VT_I4);
+                    ++colours;
+                } else if (expected.size() > 5 && expected.compare(expected.size() - 6, 6, L"_Dual*") == 0) {
+                    /* An object result or argument: the same interface. */
+                }
+                EXPECT_EQ(g.types[t], expected) << t;
+            }
+        }
+    }
+    EXPECT_GE(colours, 24) << "colour reads and writes seen";
+}
+
+TEST_F(TypeLib, TheDualsKeepOleColorForColours)
+{
+    ITypeInfo* info = VtableInfo(IID_IElevation_Dual);
+    ASSERT_NE(info, nullptr);
+    std::vector<Signature> sigs = SignaturesOf(info, false);
+    info->Release();
+    int colours = 0;
+    for (const Signature& s : sigs) {
+        if (s.names[0].find(L"Color") != std::wstring::npos) {
+            ++colours;
+            EXPECT_EQ(s.kind == INVOKE_PROPERTYGET ? s.types[0] : s.types[1], L"OLE_COLOR");
+        }
+    }
+    EXPECT_EQ(colours, 8);
+}
+
+/* Names as the automation model spells them; the library must not spell
+ * any of them in another case. */
+const wchar_t* const kSpellings[] = {
+    L"Value", L"Index", L"Row", L"Column", L"Color", L"Before", L"Text", L"X", L"Y", L"Z", L"Message",
+    L"Modifier", L"Keycode", L"Action", L"FileName", L"LevelIndex", L"first", L"last", L"filter", L"vArray",
+    L"Series", L"XPixel", L"YPixel", L"OldValue", L"NewValue", L"URLName", L"Name", L"Count", L"Item",
+    L"Parent", L"Layout", L"Method", L"NumX", L"NumY", L"Shift", L"Element", L"Format", L"Scale",
+};
+
+TEST_F(TypeLib, NamesAreSpelledAsTheModelSpellsThem)
+{
+    int checked = 0;
+    for (UINT i = 0; i < lib->GetTypeInfoCount(); ++i) {
+        ITypeInfo* info = nullptr;
+        ASSERT_EQ(lib->GetTypeInfo(i, &info), S_OK);
+        ITypeInfo* vtable = VtablePart(info);
+        for (ITypeInfo* t : { info, vtable }) {
+            std::wstring owner = NameOf(t);
+            for (const Signature& s : SignaturesOf(t, t == info)) {
+                for (const std::wstring& n : s.names) {
+                    for (const wchar_t* want : kSpellings) {
+                        if (_wcsicmp(n.c_str(), want) == 0) {
+                            ++checked;
+                            EXPECT_EQ(n, std::wstring(want))
+                                << std::string(owner.begin(), owner.end()) << "."
+                                << std::string(s.names[0].begin(), s.names[0].end());
+                        }
+                    }
+                }
+            }
+        }
+        vtable->Release();
+        info->Release();
+    }
+    EXPECT_GE(checked, 100);
 }
 
 }  // namespace
