@@ -2,6 +2,39 @@
 
 #include "control/ctrlbase.h"
 
+#include "classlib/archive.h"
+#include "classlib/propexchange.h"
+
+namespace {
+
+/* Every call arrives on the thread of the control's apartment; each thread
+ * keeps its own chain. */
+thread_local COrvStateSource* t_source = nullptr;
+
+}  // namespace
+
+COrvStateSource::COrvStateSource(COrvFile* file) : m_file(file), m_outer(t_source) { t_source = this; }
+
+COrvStateSource::~COrvStateSource() { t_source = m_outer; }
+
+ULONGLONG COrvStateSource::BytesLeft()
+{
+    return t_source && t_source->m_file ? t_source->m_file->Remaining() : COrvFile::kUnknown;
+}
+
+void OrvRequireStateBytes(CPropExchange* px, ULONGLONG count, ULONGLONG perItem)
+{
+    if (!px || !px->IsLoading() || px->IsResetting() || px->IsKeyedByName() || count == 0)
+        return;
+    const ULONGLONG left = COrvStateSource::BytesLeft();
+    if (left == COrvFile::kUnknown)
+        return;
+    if (perItem == 0)
+        perItem = 1;
+    if (count > left / perItem)
+        OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
+}
+
 COrvChartLoadScope::COrvChartLoadScope(COrv3dCtrlBase& control, long& nesting, bool loading)
     : m_control(control), m_nesting(nesting), m_savedNesting(nesting), m_loading(loading)
 {

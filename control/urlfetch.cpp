@@ -42,12 +42,19 @@ std::wstring NetErrorText(DWORD err)
     return out;
 }
 
-/* Fills `block` as far as the resource goes: fewer bytes only at its end. */
-bool ReadBlock(HINTERNET file, BYTE* block, DWORD size, DWORD* got)
+/* Fills `block` as far as the resource goes: fewer bytes only at its end.
+ * False when a read fails, or the transfer is `late` (a server that sends
+ * a byte now and then never ends a read by its timeout). */
+template <class Late>
+bool ReadBlock(HINTERNET file, BYTE* block, DWORD size, DWORD* got, Late&& late)
 {
     *got = 0;
     while (*got < size) {
         DWORD n = 0;
+        if (late()) {
+            SetLastError(ERROR_INTERNET_TIMEOUT);
+            return false;
+        }
         if (!InternetReadFile(file, block + *got, size - *got, &n))
             return false;
         if (n == 0)
@@ -66,7 +73,36 @@ DWORD HttpStatus(HINTERNET file)
     return code;
 }
 
+bool IsRedirect(DWORD status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/* The address a redirect names, made whole against the one that answered
+ * it; empty when there is none. */
+std::wstring RedirectTarget(HINTERNET file, const std::wstring& from)
+{
+    std::vector<wchar_t> location(2048);
+    DWORD size = (DWORD)(location.size() * sizeof(wchar_t));
+    if (!HttpQueryInfoW(file, HTTP_QUERY_LOCATION, location.data(), &size, nullptr))
+        return std::wstring();
+    location.back() = 0;
+    std::vector<wchar_t> whole(4096);
+    DWORD n = (DWORD)whole.size();
+    if (!InternetCombineUrlW(from.c_str(), location.data(), whole.data(), &n, ICU_NO_ENCODE))
+        return std::wstring();
+    return std::wstring(whole.data(), n);
+}
+
+void SetTimeout(HINTERNET h, DWORD option, DWORD ms) { InternetSetOptionW(h, option, &ms, sizeof ms); }
+
 }  // namespace
+
+OrvUrlLimits& OrvDownloadLimits()
+{
+    static OrvUrlLimits limits;
+    return limits;
+}
 
 bool OrvIsWebUrl(const std::wstring& url)
 {
@@ -76,20 +112,57 @@ bool OrvIsWebUrl(const std::wstring& url)
 OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHeaderTest& test, ULONGLONG limit)
 {
     OrvFetchResult result;
+    const OrvUrlLimits times = OrvDownloadLimits();
+    const DWORD start = GetTickCount();
+    auto late = [&] { return GetTickCount() - start > times.totalMs; };
+
     NetHandle session(InternetOpenW(nullptr, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
     if (!session.h) {
         result.status = ORV_FETCH_NO_SESSION;
         result.error = NetErrorText(GetLastError());
         return result;
     }
+    SetTimeout(session.h, INTERNET_OPTION_CONNECT_TIMEOUT, times.connectMs);
+    SetTimeout(session.h, INTERNET_OPTION_SEND_TIMEOUT, times.waitMs);
+    SetTimeout(session.h, INTERNET_OPTION_RECEIVE_TIMEOUT, times.waitMs);
+    SetTimeout(session.h, INTERNET_OPTION_DATA_SEND_TIMEOUT, times.waitMs);
+    SetTimeout(session.h, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, times.waitMs);
+    DWORD retries = 0;
+    InternetSetOptionW(session.h, INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
+
+    /* Redirects are followed here, not by the system, which would follow
+     * them without end and to any kind of address. */
     const DWORD flags = INTERNET_FLAG_TRANSFER_BINARY | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
-                        INTERNET_FLAG_NO_UI;
-    NetHandle file(InternetOpenUrlW(session.h, url.c_str(), nullptr, 0, flags, 1));
-    if (!file.h) {
-        result.status = ORV_FETCH_NOT_OPENED;
-        result.error = NetErrorText(GetLastError());
-        return result;
+                        INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT;
+    std::wstring address = url;
+    HINTERNET opened = nullptr;
+    for (int redirects = 0;; ++redirects) {
+        opened = InternetOpenUrlW(session.h, address.c_str(), nullptr, 0, flags, 1);
+        if (!opened) {
+            DWORD err = GetLastError();
+            result.status = err == ERROR_INTERNET_TIMEOUT || late() ? ORV_FETCH_TIMED_OUT : ORV_FETCH_NOT_OPENED;
+            result.error = NetErrorText(err);
+            return result;
+        }
+        const DWORD status = HttpStatus(opened);
+        if (!IsRedirect(status))
+            break;
+        std::wstring next = RedirectTarget(opened, address);
+        InternetCloseHandle(opened);
+        opened = nullptr;
+        if (redirects >= times.redirects || next.empty() || !OrvIsWebUrl(next)) {
+            result.status = ORV_FETCH_REDIRECTS;
+            return result;
+        }
+        if (late()) {
+            result.status = ORV_FETCH_TIMED_OUT;
+            return result;
+        }
+        address = next;
     }
+    NetHandle file(opened);
+    SetTimeout(file.h, INTERNET_OPTION_RECEIVE_TIMEOUT, times.waitMs);
+    SetTimeout(file.h, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, times.waitMs);
     if (HttpStatus(file.h) >= 400) {
         result.status = ORV_FETCH_HTTP_ERROR;
         return result;
@@ -98,9 +171,10 @@ OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHea
     ULONGLONG total = 0;
     for (bool first = true;; first = false) {
         DWORD got = 0;
-        if (!ReadBlock(file.h, block.data(), ORV_URL_BLOCK, &got)) {
-            result.status = ORV_FETCH_READ_FAILED;
-            result.error = NetErrorText(GetLastError());
+        if (!ReadBlock(file.h, block.data(), ORV_URL_BLOCK, &got, late)) {
+            DWORD err = GetLastError();
+            result.status = err == ERROR_INTERNET_TIMEOUT || late() ? ORV_FETCH_TIMED_OUT : ORV_FETCH_READ_FAILED;
+            result.error = NetErrorText(err);
             return result;
         }
         if (first && !(test && test(block.data(), got))) {

@@ -5,6 +5,8 @@
 #include "control/errors.h"
 #include "objects/datasample.h"
 
+#include <utility>
+
 namespace {
 
 /* What one series costs: its object and its record in an engine set. */
@@ -154,10 +156,20 @@ void CData::Resize(long rows, long columns)
     OrvDataArrays next;
     if (!OrvResizeDataArrays(m_arrays, rows, columns, m_layout, m_hole, next))
         OrvThrowMemoryException();
-    m_arrays = std::move(next);
+    /* The new arrays and counts stand only when the engine set they make
+     * could be built: a refusal leaves every field as it was. */
+    std::swap(m_arrays, next);
+    const long oldRows = m_rowCount, oldColumns = m_columnCount;
     m_rowCount = rows;
     m_columnCount = columns;
-    Rebuild();
+    try {
+        Rebuild();
+    } catch (...) {
+        std::swap(m_arrays, next);
+        m_rowCount = oldRows;
+        m_columnCount = oldColumns;
+        throw;
+    }
 }
 
 /* ---- spacings ---- */

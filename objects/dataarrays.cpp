@@ -173,8 +173,11 @@ bool OrvDataFits(long rows, long columns, int layout, int64_t limit)
 {
     if (!OrvGridFits(rows, columns, limit))
         return false;
-    if (layout != 2)
-        return true;
-    uint64_t cells = (uint64_t)rows * (uint64_t)columns + (uint64_t)rows + (uint64_t)columns;
+    /* The engine set of a grid with no rows (or columns) still gives the
+     * other direction a row of its own. */
+    const uint64_t r = rows > 0 ? (uint64_t)rows : 1, c = columns > 0 ? (uint64_t)columns : 1;
+    uint64_t cells = r * c;
+    if (layout == 2)
+        cells += r + c;
     return cells <= (uint64_t)limit / sizeof(double);
 }
