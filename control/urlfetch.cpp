@@ -55,7 +55,14 @@ bool ReadBlock(HINTERNET file, BYTE* block, DWORD size, DWORD* got, Late&& late)
             SetLastError(ERROR_INTERNET_TIMEOUT);
             return false;
         }
-        if (!InternetReadFile(file, block + *got, size - *got, &n))
+        /* Only what has come: a read of more waits for all of it. */
+        DWORD ready = 0;
+        if (!InternetQueryDataAvailable(file, &ready, 0, 0))
+            return false;
+        if (ready == 0)
+            break;
+        DWORD want = size - *got < ready ? size - *got : ready;
+        if (!InternetReadFile(file, block + *got, want, &n))
             return false;
         if (n == 0)
             break;
@@ -96,6 +103,65 @@ std::wstring RedirectTarget(HINTERNET file, const std::wstring& from)
 
 void SetTimeout(HINTERNET h, DWORD option, DWORD ms) { InternetSetOptionW(h, option, &ms, sizeof ms); }
 
+/* Every timeout of a handle. */
+void SetTimeouts(HINTERNET h, const OrvUrlLimits& limits)
+{
+    SetTimeout(h, INTERNET_OPTION_CONNECT_TIMEOUT, limits.connectMs);
+    SetTimeout(h, INTERNET_OPTION_SEND_TIMEOUT, limits.waitMs);
+    SetTimeout(h, INTERNET_OPTION_RECEIVE_TIMEOUT, limits.waitMs);
+    SetTimeout(h, INTERNET_OPTION_DATA_SEND_TIMEOUT, limits.waitMs);
+    SetTimeout(h, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, limits.waitMs);
+}
+
+/* An http: or https: address opened as a request of its own, so that the
+ * connection and the request carry the timeouts (the system's one-call
+ * opening keeps none of them).  `connection` receives the connection's
+ * handle; null and the last error set on failure. */
+HINTERNET OpenWebRequest(HINTERNET session, const std::wstring& url, DWORD flags, const OrvUrlLimits& limits,
+                         HINTERNET* connection)
+{
+    *connection = nullptr;
+    std::vector<wchar_t> host(INTERNET_MAX_HOST_NAME_LENGTH + 1), path(url.size() + 1), extra(url.size() + 1);
+    URL_COMPONENTSW parts;
+    ZeroMemory(&parts, sizeof parts);
+    parts.dwStructSize = sizeof parts;
+    parts.lpszHostName = host.data();
+    parts.dwHostNameLength = (DWORD)host.size();
+    parts.lpszUrlPath = path.data();
+    parts.dwUrlPathLength = (DWORD)path.size();
+    parts.lpszExtraInfo = extra.data();
+    parts.dwExtraInfoLength = (DWORD)extra.size();
+    if (!InternetCrackUrlW(url.c_str(), 0, 0, &parts))
+        return nullptr;
+    const bool secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
+    HINTERNET connect = InternetConnectW(session, host.data(), parts.nPort, nullptr, nullptr,
+                                         INTERNET_SERVICE_HTTP, 0, 1);
+    if (!connect)
+        return nullptr;
+    SetTimeouts(connect, limits);
+    std::wstring object = std::wstring(path.data()) + extra.data();
+    if (object.empty())
+        object = L"/";
+    HINTERNET request = HttpOpenRequestW(connect, L"GET", object.c_str(), nullptr, nullptr, nullptr,
+                                         flags | (secure ? INTERNET_FLAG_SECURE : 0), 1);
+    if (!request) {
+        DWORD err = GetLastError();
+        InternetCloseHandle(connect);
+        SetLastError(err);
+        return nullptr;
+    }
+    SetTimeouts(request, limits);
+    if (!HttpSendRequestW(request, nullptr, 0, nullptr, 0)) {
+        DWORD err = GetLastError();
+        InternetCloseHandle(request);
+        InternetCloseHandle(connect);
+        SetLastError(err);
+        return nullptr;
+    }
+    *connection = connect;
+    return request;
+}
+
 }  // namespace
 
 OrvUrlLimits& OrvDownloadLimits()
@@ -122,11 +188,7 @@ OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHea
         result.error = NetErrorText(GetLastError());
         return result;
     }
-    SetTimeout(session.h, INTERNET_OPTION_CONNECT_TIMEOUT, times.connectMs);
-    SetTimeout(session.h, INTERNET_OPTION_SEND_TIMEOUT, times.waitMs);
-    SetTimeout(session.h, INTERNET_OPTION_RECEIVE_TIMEOUT, times.waitMs);
-    SetTimeout(session.h, INTERNET_OPTION_DATA_SEND_TIMEOUT, times.waitMs);
-    SetTimeout(session.h, INTERNET_OPTION_DATA_RECEIVE_TIMEOUT, times.waitMs);
+    SetTimeouts(session.h, times);
     DWORD retries = 0;
     InternetSetOptionW(session.h, INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
 
@@ -136,8 +198,18 @@ OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHea
                         INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_AUTO_REDIRECT;
     std::wstring address = url;
     HINTERNET opened = nullptr;
+    NetHandle connection(nullptr);
     for (int redirects = 0;; ++redirects) {
-        opened = InternetOpenUrlW(session.h, address.c_str(), nullptr, 0, flags, 1);
+        if (OrvIsWebUrl(address)) {
+            HINTERNET connect = nullptr;
+            opened = OpenWebRequest(session.h, address, flags, times, &connect);
+            if (connection.h)
+                InternetCloseHandle(connection.h);
+            connection.h = connect;
+        } else {
+            /* Another kind of address (a caller that may read local files). */
+            opened = InternetOpenUrlW(session.h, address.c_str(), nullptr, 0, flags, 1);
+        }
         if (!opened) {
             DWORD err = GetLastError();
             result.status = err == ERROR_INTERNET_TIMEOUT || late() ? ORV_FETCH_TIMED_OUT : ORV_FETCH_NOT_OPENED;

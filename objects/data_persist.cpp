@@ -165,10 +165,14 @@ void CData::LoadValues(CPropExchange* px)
     double hole = ORV_DATA_HOLE;
     PX_Long(px, L"RowCount", rows, 0);
     PX_Long(px, L"ColumnCount", columns, 0);
-    /* The values a grid announces must be there before it is sized; the
-     * setters then check the counts against the memory limit. */
-    if (m_layout != 3 && rows > 0 && columns > 0)
-        OrvRequireStateBytes(px, (ULONGLONG)rows * (ULONGLONG)columns, kValueFieldBytes);
+    /* The values a grid announces must be there before it is sized (the
+     * engine gives a grid without columns one value a row, and one without
+     * rows one row); the setters then check the counts against the memory
+     * limit. */
+    if (m_layout != 3 && (rows > 0 || columns > 0)) {
+        const ULONGLONG r = rows > 0 ? (ULONGLONG)rows : 1, c = columns > 0 ? (ULONGLONG)columns : 1;
+        OrvRequireStateBytes(px, r * c, kValueFieldBytes);
+    }
     SetRowCount(rows);
     SetColumnCount(columns);
     PX_Double(px, L"HoleValue", hole, ORV_DATA_HOLE);

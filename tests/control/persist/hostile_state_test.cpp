@@ -22,6 +22,8 @@
 #include "objects/axis.h"
 #include "objects/chartarea.h"
 #include "objects/chartgroups.h"
+#include "objects/chartlabel.h"
+#include "objects/chartlabels.h"
 #include "objects/actionmaps.h"
 #include "objects/data.h"
 #include "objects/title.h"
@@ -102,6 +104,28 @@ size_t Find(const Bytes& hay, const void* needle, size_t n)
     return std::string::npos;
 }
 
+/* Where two states first differ, with the bytes around it; empty when
+ * they are the same. */
+std::string Difference(const Bytes& got, const Bytes& want)
+{
+    size_t i = 0;
+    while (i < got.size() && i < want.size() && got[i] == want[i])
+        ++i;
+    if (i == got.size() && i == want.size())
+        return std::string();
+    char line[64];
+    std::string out = "sizes " + std::to_string(got.size()) + " and " + std::to_string(want.size()) +
+                      ", first difference at " + std::to_string(i) + ":";
+    for (const Bytes* b : { &got, &want }) {
+        out += "\n ";
+        for (size_t k = i > 16 ? i - 16 : 0; k < i + 16 && k < b->size(); ++k) {
+            snprintf(line, sizeof line, "%s%02x", k == i ? " [" : " ", (*b)[k]);
+            out += line;
+        }
+    }
+    return out;
+}
+
 void PutLong(Bytes& b, size_t at, DWORD v) { memcpy(b.data() + at, &v, 4); }
 
 bool WriteFileBytes(const std::wstring& path, const Bytes& bytes)
@@ -146,8 +170,25 @@ protected:
         SurfaceOf(c).SetRowMeshFilter(4);
         SurfaceOf(c).SetColumnMeshFilter(3);
         c->ChartArea().View3D().SetXRotation(30.0);
+        c->ChartArea().Axes().Axis(2).Max().SetValue(16258.5);
+        IDispatch* added = c->ChartLabels().Add();
+        added->Release();
+        CChartLabel* label = c->ChartLabels().LabelAt(0);
+        label->Text().SetText(L"Peak");
         c->SetPropertyPageHelpfile(L"kept.hlp");
         return c;
+    }
+    static void SetFontSize(COrvFont& font, double points)
+    {
+        IFontDisp* disp = font.GetFont();
+        ASSERT_NE(disp, nullptr);
+        IFont* f = nullptr;
+        ASSERT_EQ(disp->QueryInterface(IID_IFont, reinterpret_cast<void**>(&f)), S_OK);
+        CY size;
+        size.int64 = (LONGLONG)(points * 10000);
+        EXPECT_EQ(f->put_Size(size), S_OK);
+        f->Release();
+        disp->Release();
     }
 };
 
@@ -159,7 +200,9 @@ TEST_F(HostileState, ARefusedLoadPutsBackTheSameBytes)
     const Bytes before = StateOf(c);
     const Bytes good = StateOf(Changed());
     Bytes badEnum = good;
-    badEnum[badEnum.size() - 16] = 50; /* PreviewMethod 50 */
+    /* PreviewMethod 50: the own values end the state (double buffered,
+     * preview, allow, TrueType, rotation, then "kept.hlp" after its length). */
+    badEnum[badEnum.size() - 15] = 50;
     struct Case {
         const char* what;
         Bytes bytes;
@@ -172,9 +215,9 @@ TEST_F(HostileState, ARefusedLoadPutsBackTheSameBytes)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         EXPECT_NE(LoadStream(c, k.bytes), S_OK);
-        EXPECT_EQ(StateOf(c), before);
+        EXPECT_EQ(Difference(StateOf(c), before), "");
         EXPECT_NE(LoadMemory(c, k.bytes), S_OK);
-        EXPECT_EQ(StateOf(c), before);
+        EXPECT_EQ(Difference(StateOf(c), before), "");
         EXPECT_EQ(SurfaceOf(c).GetRowMeshFilter(), 4);
         EXPECT_FALSE(c->GetIsBatched());
         EXPECT_EQ(c->GetLoadNesting(), 0);
@@ -411,8 +454,13 @@ TEST_F(HostileState, EveryCountAtItsMostIsRefusedOrAcceptedWithinTheGoal)
             const DWORD took = GetTickCount() - t0;
             slowest = took > slowest ? took : slowest;
             EXPECT_LT(took, kLoadMs) << "field at " << at << " = " << claimed;
+            if (took >= kLoadMs && getenv("DUMP_STATE")) {
+                for (size_t i = at > 40 ? at - 40 : 0; i < at + 40 && i < state.size(); ++i)
+                    fprintf(stderr, "%s%02x", i == at ? " [" : " ", state[i]);
+                fprintf(stderr, "\n");
+            }
             if (hr != S_OK) {
-                EXPECT_EQ(StateOf(c), before) << "field at " << at << " = " << claimed;
+                EXPECT_EQ(Difference(StateOf(c), before), "") << "field at " << at << " = " << claimed;
             } else {
                 ASSERT_EQ(LoadStream(c, before), S_OK);
             }

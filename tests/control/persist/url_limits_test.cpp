@@ -73,6 +73,14 @@ TEST_F(UrlLimits, EachSlowServerFailsWithinItsBound)
         EXPECT_EQ(r.bytes, 0u);
         EXPECT_LT(took, s.boundMs);
     }
+    /* https to the plain port: the handshake gets no answer it can use. */
+    std::wstring secure = L"https" + base.substr(4) + L"/target.tq3";
+    CMemFile into;
+    const DWORD start = GetTickCount();
+    OrvFetchResult r = OrvFetchUrl(secure, into, [](const BYTE*, size_t) { return true; });
+    EXPECT_NE(r.status, ORV_FETCH_OK);
+    EXPECT_EQ(into.GetLength(), 0u);
+    EXPECT_LT(GetTickCount() - start, 16000u);
 }
 
 TEST_F(UrlLimits, AFewRedirectsAreFollowed)
