@@ -149,7 +149,8 @@ IDispatch* ChartStylePart(IDispatch* control, Held& held, const wchar_t* part)
     return object;
 }
 
-/* A point of a series (or the series), cut off by a smaller series count. */
+/* A series cut off by a smaller series count, or a point removed from its
+ * series (a dropped series keeps its points). */
 IDispatch* SeriesPart(IDispatch* control, Held& held, bool point)
 {
     IDispatch* group = GroupOf(control, held);
@@ -157,9 +158,13 @@ IDispatch* SeriesPart(IDispatch* control, Held& held, bool point)
     Put(data, L"Layout", Long(3));
     Put(data, L"NumSeries", Long(1));
     IDispatch* series = held.Keep(Get(data, L"PointSeries", { Long(1) }));
-    IDispatch* object = point ? held.Keep(Get(series, L"Add", { Double(1), Double(2), Double(3) })) : series;
+    if (point) {
+        IDispatch* added = held.Keep(Get(series, L"Add", { Double(1), Double(2), Double(3) }));
+        Do(series, L"Remove", { Long(1) });
+        return added;
+    }
     Put(data, L"NumSeries", Long(0));
-    return object;
+    return series;
 }
 
 const Kind kKinds[] = {
