@@ -3,14 +3,19 @@
 #include "classlib/exceptions.h"
 #include "control/ctrlbase.h"
 #include "control/errors.h"
+#include "objects/chartgroup.h"
+#include "objects/chartstyle.h"
 #include "objects/datasample.h"
 
 #include <utility>
 
 namespace {
 
-/* What one series costs: its object and its record in an engine set. */
+/* What one series costs: its object and its record in an engine set; the
+ * elevation data of a chart group also makes it a chart style (an object
+ * with its line, symbol and fill styles) and the engine's style record. */
 const int64_t kSeriesCost = (int64_t)(sizeof(CDataCoordCollection) + sizeof(Orv3dSeries));
+const int64_t kSeriesStyleCost = (int64_t)sizeof(CChartStyle) + 128;
 
 }  // namespace
 
@@ -259,7 +264,8 @@ void CData::SetSeriesCount(long count, BOOL fill)
 {
     if (count < 0)
         count = 0;
-    if ((int64_t)count > m_memoryLimit / kSeriesCost)
+    const bool styled = m_ownerKind == ORV_OWNER_ELEVATION && dynamic_cast<CChartGroup*>(m_parent);
+    if ((int64_t)count > m_memoryLimit / (kSeriesCost + (styled ? kSeriesStyleCost : 0)))
         OrvThrowMemoryException();
     bool added = false;
     while ((long)m_series.size() < count) {

@@ -151,8 +151,13 @@ int64_t OrvSystemDataMemoryLimit()
     status.dwLength = sizeof status;
     int64_t limit = 0;
     if (GlobalMemoryStatusEx(&status)) {
+        /* The data leaves its host room: at most a quarter of the process's
+         * address space and half of what is free of it, and no more than
+         * the machine's memory. */
         uint64_t total = status.ullTotalPhys;
-        uint64_t room = status.ullAvailVirtual;
+        uint64_t room = status.ullTotalVirtual / 4;
+        if (room > status.ullAvailVirtual / 2)
+            room = status.ullAvailVirtual / 2;
         uint64_t smaller = total < room ? total : room;
         limit = smaller > (uint64_t)INT64_MAX ? INT64_MAX : (int64_t)smaller;
     }

@@ -22,6 +22,8 @@
 #include "objects/axis.h"
 #include "objects/chartarea.h"
 #include "objects/chartgroups.h"
+#include "objects/chartstyle.h"
+#include "objects/datacoordcollection.h"
 #include "objects/chartlabel.h"
 #include "objects/chartlabels.h"
 #include "objects/actionmaps.h"
@@ -468,6 +470,41 @@ TEST_F(HostileState, EveryCountAtItsMostIsRefusedOrAcceptedWithinTheGoal)
     }
     EXPECT_LT(CommittedNow().peak - start.now, kLoadMemory);
     RecordProperty("slowest_ms", (int)slowest);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostileState, ScriptSeriesCountsCostWhatTheyMake)
+{
+    /* Point data of the chart group: each series also makes a chart style. */
+    CData* d = Elevation(ctrl);
+    d->ChangeLayout(3);
+    IPlexaData_Dual* data = nullptr;
+    ASSERT_EQ(d->GetIDispatch(false)->QueryInterface(IID_IPlexaData_Dual, reinterpret_cast<void**>(&data)), S_OK);
+    {
+        const Committed start = CommittedNow();
+        const DWORD t0 = GetTickCount();
+        HRESULT hr = data->put_NumSeries(65535);
+        EXPECT_LT(GetTickCount() - t0, kLoadMs);
+        EXPECT_LT(CommittedNow().peak - start.now, kLoadMemory);
+        long n = -1;
+        data->get_NumSeries(&n);
+        EXPECT_EQ(n, hr == S_OK ? 65535 : 0);
+        EXPECT_EQ(ctrl->ChartGroups().Group().Styles().GetCount(), n);
+        ASSERT_EQ(data->put_NumSeries(1), S_OK);
+    }
+    /* Beyond what the limit allows for the series and their styles: refused
+     * at once, nothing made. */
+    const long most = (long)(d->GetMemoryLimit() / (sizeof(CDataCoordCollection) + sizeof(CChartStyle)));
+    const DWORD t0 = GetTickCount();
+    EXPECT_EQ(data->put_NumSeries(most + 1), E_OUTOFMEMORY);
+    EXPECT_LT(GetTickCount() - t0, kLoadMs);
+    long n = -1;
+    data->get_NumSeries(&n);
+    EXPECT_EQ(n, 1);
+    data->Release();
 }
 
 }  // namespace
