@@ -17,9 +17,16 @@ COrvStateSource::COrvStateSource(COrvFile* file) : m_file(file), m_outer(t_sourc
 
 COrvStateSource::~COrvStateSource() { t_source = m_outer; }
 
+/* An archive may have read ahead of the values it gave (its buffer): the
+ * bytes left count that much more than the file still holds. */
+const ULONGLONG kReadAhead = 64 * 1024;
+
 ULONGLONG COrvStateSource::BytesLeft()
 {
-    return t_source && t_source->m_file ? t_source->m_file->Remaining() : COrvFile::kUnknown;
+    if (!t_source || !t_source->m_file)
+        return COrvFile::kUnknown;
+    const ULONGLONG left = t_source->m_file->Remaining();
+    return left == COrvFile::kUnknown ? left : left + kReadAhead;
 }
 
 void OrvRequireStateBytes(CPropExchange* px, ULONGLONG count, ULONGLONG perItem)

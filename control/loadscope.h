@@ -61,7 +61,9 @@ public:
     COrvStateSource(const COrvStateSource&) = delete;
     COrvStateSource& operator=(const COrvStateSource&) = delete;
 
-    /* The bytes the innermost source still holds, or COrvFile::kUnknown. */
+    /* The bytes the innermost source may still give (what its file holds,
+     * and what an archive over it may have read ahead), or
+     * COrvFile::kUnknown. */
     static ULONGLONG BytesLeft();
 
 private:
