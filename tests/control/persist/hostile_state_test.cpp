@@ -29,6 +29,7 @@
 #include "objects/actionmaps.h"
 #include "objects/data.h"
 #include "objects/title.h"
+#include "urlserver.h"
 
 namespace {
 
@@ -260,6 +261,22 @@ TEST_F(HostileState, AFailedLoadKeepsTheHostsActionList)
     SafeArrayUnaccessData(V_ARRAY(blob));
     bag.Put(L"ControlProperties", shortBlob);
     VariantClear(&shortBlob);
+    EXPECT_NE(LoadBag(c, bag), S_OK);
+    EXPECT_EQ(ActionsOf(c), list);
+    EXPECT_EQ(maps.GetCount(), before - 1);
+    /* A download that passes the header test and then fails; and a bag
+     * whose DataPath loads before its blob fails. */
+    ASSERT_TRUE(Publish("cut.tq3", cut));
+    ASSERT_TRUE(Publish("good.tq3", good));
+    EXPECT_FALSE(c->LoadURL(ServerUrl(L"/cut.tq3")));
+    EXPECT_EQ(ActionsOf(c), list);
+    c->SetDataPath(ServerUrl(L"/cut.tq3"));
+    EXPECT_EQ(ActionsOf(c), list);
+    VARIANT path;
+    V_VT(&path) = VT_BSTR;
+    V_BSTR(&path) = SysAllocString(ServerUrl(L"/good.tq3").c_str());
+    bag.Put(L"DataPath", path);
+    VariantClear(&path);
     EXPECT_NE(LoadBag(c, bag), S_OK);
     EXPECT_EQ(ActionsOf(c), list);
     EXPECT_EQ(maps.GetCount(), before - 1);
