@@ -256,8 +256,16 @@ void CData::SetNumSeries(long count)
         ThrowError(tqErrorTypeMismatch);
     if (count < 0)
         ThrowError(tqErrorOutOfRange);
+    /* More series stand only when the set they make could be built. */
+    const size_t before = m_series.size();
     SetSeriesCount(count, FALSE);
-    Rebuild();
+    try {
+        Rebuild();
+    } catch (...) {
+        if (m_series.size() > before)
+            DropSeries(before);
+        throw;
+    }
 }
 
 void CData::SetSeriesCount(long count, BOOL fill)
@@ -268,19 +276,26 @@ void CData::SetSeriesCount(long count, BOOL fill)
     if ((int64_t)count > m_memoryLimit / (kSeriesCost + (styled ? kSeriesStyleCost : 0)))
         OrvThrowMemoryException();
     bool added = false;
-    while ((long)m_series.size() < count) {
-        auto* series = new CDataCoordCollection;
-        try {
-            m_series.push_back(series);
-        } catch (...) {
-            series->InternalRelease();
-            throw;
+    const size_t before = m_series.size();
+    try {
+        while ((long)m_series.size() < count) {
+            auto* series = new CDataCoordCollection;
+            try {
+                m_series.push_back(series);
+            } catch (...) {
+                series->InternalRelease();
+                throw;
+            }
+            series->InitChildren(m_control, this, m_graph, m_ownerKind);
+            if (fill) {
+                series->AddInternal(m_hole, m_hole, m_hole);
+                added = true;
+            }
         }
-        series->InitChildren(m_control, this, m_graph, m_ownerKind);
-        if (fill) {
-            series->AddInternal(m_hole, m_hole, m_hole);
-            added = true;
-        }
+    } catch (...) {
+        /* The series made so far go again: the count is as it was. */
+        DropSeries(before);
+        throw;
     }
     DropSeries((size_t)count);
     if (added)

@@ -525,3 +525,41 @@ TEST_F(HostileState, ScriptSeriesCountsCostWhatTheyMake)
 }
 
 }  // namespace
+
+namespace {
+
+/* Fails every engine series after the first `n` from now on. */
+int g_seriesLeft = 0;
+int FailingSeries(Orv3dSeries* series, int npoints)
+{
+    if (g_seriesLeft <= 0)
+        return 0;
+    --g_seriesLeft;
+    return Orv3dAllocSeries(series, npoints);
+}
+
+TEST_F(HostileState, ASeriesCountThatCannotBeBuiltLeavesTheSeries)
+{
+    CData* d = Elevation(ctrl);
+    d->ChangeLayout(3);
+    d->SetNumSeries(1);
+    const Bytes before = StateOf(ctrl);
+    Orv3dData* shown = d->GetOwnEngineData();
+    g_seriesLeft = 2;
+    auto* saved = orv_data_alloc_series;
+    orv_data_alloc_series = &FailingSeries;
+    IPlexaData_Dual* data = nullptr;
+    ASSERT_EQ(d->GetIDispatch(false)->QueryInterface(IID_IPlexaData_Dual, reinterpret_cast<void**>(&data)), S_OK);
+    EXPECT_EQ(data->put_NumSeries(3), E_OUTOFMEMORY);
+    orv_data_alloc_series = saved;
+    long n = -1;
+    EXPECT_EQ(data->get_NumSeries(&n), S_OK);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(d->GetOwnEngineData(), shown) << "the chart keeps the set it showed";
+    EXPECT_EQ(ctrl->ChartGroups().Group().Styles().GetCount(), 1);
+    EXPECT_EQ(Difference(StateOf(ctrl), before), "");
+    EXPECT_EQ(data->put_NumSeries(3), S_OK);
+    data->Release();
+}
+
+}  // namespace
