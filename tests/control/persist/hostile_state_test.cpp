@@ -291,6 +291,27 @@ TEST_F(HostileState, AFailedLoadKeepsTheHostsActionList)
 
 TEST_F(HostileState, MeshFiltersMeetTheDataTheyWereSavedWith)
 {
+    /* Filters 30 and 4 on a small grid (the engine holds them to its rows)
+     * and on one that takes them as they are. */
+    struct Source {
+        long rows, columns;
+    };
+    for (Source src : { Source{ 5, 5 }, Source{ 40, 6 } }) {
+        SCOPED_TRACE(src.rows);
+        COrv3dCtrl* a = NewControl();
+        Grid(Elevation(a), src.rows, src.columns);
+        SurfaceOf(a).SetRowMeshFilter(30);
+        SurfaceOf(a).SetColumnMeshFilter(4);
+        const long rowFilter = SurfaceOf(a).GetRowMeshFilter(), columnFilter = SurfaceOf(a).GetColumnMeshFilter();
+        const Bytes saved = StateOf(a);
+        for (COrv3dCtrl* b : { NewControl(), NewControl() }) {
+            Grid(Elevation(b), 3, 3);
+            EXPECT_EQ(LoadStream(b, saved), S_OK);
+            EXPECT_EQ(SurfaceOf(b).GetRowMeshFilter(), rowFilter);
+            EXPECT_EQ(SurfaceOf(b).GetColumnMeshFilter(), columnFilter);
+            EXPECT_EQ(Difference(StateOf(b), saved), "") << "byte-equal on a second save";
+        }
+    }
     COrv3dCtrl* a = NewControl();
     Grid(Elevation(a), 40, 6);
     SurfaceOf(a).SetRowMeshFilter(30);
