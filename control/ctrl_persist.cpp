@@ -16,8 +16,37 @@
 #include "control/diskfiles.h"
 #include "control/loadscope.h"
 #include "control/urlfetch.h"
+#include "actions.h"
 
 namespace {
+
+/* The chart's action list as it stands, newest entry first. */
+struct ActionEntry {
+    int message, modifier, key, action;
+    bool operator==(const ActionEntry& o) const
+    {
+        return message == o.message && modifier == o.modifier && key == o.key && action == o.action;
+    }
+};
+
+std::vector<ActionEntry> ActionListOf(Orv3dGraph* chart)
+{
+    std::vector<ActionEntry> list;
+    if (!chart)
+        return list;
+    for (const Orv3dActionMap* e = Orv3dGetActionMaps(chart); e; e = e->next)
+        list.push_back({ e->message, e->modifier, e->key, e->action });
+    return list;
+}
+
+/* Puts `list` back as the chart's whole action list, in its order (each
+ * entry enters at the head, so the last goes in first). */
+void PutActionList(Orv3dGraph* chart, const std::vector<ActionEntry>& list)
+{
+    Orv3dRemoveAllActionMaps(chart);
+    for (auto e = list.rbegin(); e != list.rend(); ++e)
+        Orv3dSetAction(chart, e->message, e->modifier, e->key, e->action);
+}
 
 const DWORD kVersionWord = 0x00080000; /* 8.0 */
 const short kRevision = 7;
@@ -86,15 +115,19 @@ void COrv3dCtrl::ExchangeChartProperties(CPropExchange* px)
 {
     COrvChartLoadScope scope(*this, m_loadNesting, px->IsLoading());
     ExchangeVersionBlob(px, TRUE);
-    /* The action maps are not persisted: a loaded chart has the default
-     * table. */
-    if (px->IsLoading())
-        m_actionMaps.RestoreDefaults();
     COrvCmdTarget* const children[] = { &m_chartArea, &m_border, &m_interior,     &m_chartGroups,
                                         &m_header,    &m_footer, &m_legend,       &m_chartLabels };
     for (COrvCmdTarget* child : children)
         child->PropExchange(px);
     ExchangeOwnValues(px);
+    /* The surface's mesh filters meet the data they were saved with. */
+    if (px->IsLoading())
+        m_chartArea.Surface().ApplyLoadedFilters();
+    /* The action maps are not persisted: a chart that loaded has the
+     * default table.  Only a load that went through changes it, and putting
+     * back the state a failed load found leaves the host's table alone. */
+    if (px->IsLoading() && m_aside != Aside::Restoring)
+        m_actionMaps.RestoreDefaults();
     scope.Finish();
 }
 
@@ -150,6 +183,7 @@ void COrv3dCtrl::LoadKeepingState(Body&& body)
         ~AsideScope() { state = Aside::None; }
     };
     CMemFile before(1024);
+    const std::vector<ActionEntry> actions = ActionListOf(m_graph);
     {
         /* The copy writes no data file (the load may read that file) and
          * holds such values itself. */
@@ -165,9 +199,19 @@ void COrv3dCtrl::LoadKeepingState(Body&& body)
         try {
             AsideScope aside(m_aside, Aside::Restoring);
             before.SeekToBegin();
+            COrvStateSource source(&before);
             CArchive ar(&before, CArchive::load, kArchiveBuffer);
             CArchivePropExchange px(ar);
             ExchangeChartProperties(&px);
+        } catch (...) {
+        }
+        /* A part of the load that went through (a bag's DataPath) may have
+         * put the default table in: the host's own comes back. */
+        try {
+            if (m_graph && !(ActionListOf(m_graph) == actions)) {
+                PutActionList(m_graph, actions);
+                m_actionMaps.Init(this, this, m_graph, ORV_OWNER_ACTION_MAPS);
+            }
         } catch (...) {
         }
         throw;
@@ -182,6 +226,7 @@ void COrv3dCtrl::Serialize(CArchive& ar)
         return;
     }
     LoadKeepingState([&] {
+        COrvStateSource source(ar.GetFile());
         CArchivePropExchange px(ar);
         ExchangeChartProperties(&px);
     });

@@ -7,6 +7,12 @@
  * else nothing is kept; a download past `limit` bytes stops as a failure,
  * with nothing kept either.  No exception leaves it for the system's own
  * failures; the file's write failures pass through.
+ *
+ * A download runs on the caller's thread, so it has limits in time as well
+ * as in bytes (OrvUrlLimits): the connection, the sending of the request
+ * and each wait for the server's bytes have a timeout, the whole transfer
+ * has a deadline, and redirects are followed by hand, at most a few and
+ * only to http: and https: addresses.
  */
 #ifndef ORV_CONTROL_URLFETCH_H
 #define ORV_CONTROL_URLFETCH_H
@@ -23,6 +29,17 @@ const ULONGLONG ORV_URL_LIMIT = 64ull * 1024 * 1024;
 /* The size of the blocks read, and so of the block the header test sees. */
 const UINT ORV_URL_BLOCK = 2048;
 
+/* The time limits of a download, in milliseconds, and the most redirects
+ * followed. */
+struct OrvUrlLimits {
+    DWORD connectMs = 10000;  /* to reach the server */
+    DWORD waitMs = 10000;     /* sending, and each wait for bytes (the first one too) */
+    DWORD totalMs = 60000;    /* the whole transfer */
+    int redirects = 5;
+};
+/* The limits every download takes (tests shorten them). */
+OrvUrlLimits& OrvDownloadLimits();
+
 /* True when `url` starts with "http:" or "https:" (any case). */
 bool OrvIsWebUrl(const std::wstring& url);
 
@@ -34,6 +51,8 @@ enum OrvFetchStatus {
     ORV_FETCH_TOO_LARGE,   /* more than the limit */
     ORV_FETCH_READ_FAILED, /* a read failed before the end */
     ORV_FETCH_HTTP_ERROR,  /* the server answered with an error status (400 or above) */
+    ORV_FETCH_REDIRECTS,   /* more redirects than allowed, or one to another kind of address */
+    ORV_FETCH_TIMED_OUT,   /* the transfer went on past its deadline */
 };
 
 struct OrvFetchResult {

@@ -69,7 +69,13 @@ CChartStyle* CChartStyleCollection::CreateItem(const VARIANT* before)
         style->ExternalRelease();
         throw;
     }
-    Renumber();
+    /* A style added at the end takes the next index; one put before others
+     * moves them up (so that a chart of many series is not renumbered once
+     * for each of them). */
+    if (position == GetCount() - 1)
+        style->SetSeriesIndex((short)position);
+    else
+        Renumber();
     return style;
 }
 

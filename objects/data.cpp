@@ -3,12 +3,19 @@
 #include "classlib/exceptions.h"
 #include "control/ctrlbase.h"
 #include "control/errors.h"
+#include "objects/chartgroup.h"
+#include "objects/chartstyle.h"
 #include "objects/datasample.h"
+
+#include <utility>
 
 namespace {
 
-/* What one series costs: its object and its record in an engine set. */
+/* What one series costs: its object and its record in an engine set; the
+ * elevation data of a chart group also makes it a chart style (an object
+ * with its line, symbol and fill styles) and the engine's style record. */
 const int64_t kSeriesCost = (int64_t)(sizeof(CDataCoordCollection) + sizeof(Orv3dSeries));
+const int64_t kSeriesStyleCost = (int64_t)sizeof(CChartStyle) + 128;
 
 }  // namespace
 
@@ -158,10 +165,20 @@ void CData::Resize(long rows, long columns)
     OrvDataArrays next;
     if (!OrvResizeDataArrays(m_arrays, rows, columns, m_layout, m_hole, next))
         OrvThrowMemoryException();
-    m_arrays = std::move(next);
+    /* The new arrays and counts stand only when the engine set they make
+     * could be built: a refusal leaves every field as it was. */
+    std::swap(m_arrays, next);
+    const long oldRows = m_rowCount, oldColumns = m_columnCount;
     m_rowCount = rows;
     m_columnCount = columns;
-    Rebuild();
+    try {
+        Rebuild();
+    } catch (...) {
+        std::swap(m_arrays, next);
+        m_rowCount = oldRows;
+        m_columnCount = oldColumns;
+        throw;
+    }
 }
 
 /* ---- spacings ---- */
@@ -243,30 +260,46 @@ void CData::SetNumSeries(long count)
         ThrowError(tqErrorTypeMismatch);
     if (count < 0)
         ThrowError(tqErrorOutOfRange);
+    /* More series stand only when the set they make could be built. */
+    const size_t before = m_series.size();
     SetSeriesCount(count, FALSE);
-    Rebuild();
+    try {
+        Rebuild();
+    } catch (...) {
+        if (m_series.size() > before)
+            DropSeries(before);
+        throw;
+    }
 }
 
 void CData::SetSeriesCount(long count, BOOL fill)
 {
     if (count < 0)
         count = 0;
-    if ((int64_t)count > m_memoryLimit / kSeriesCost)
+    const bool styled = m_ownerKind == ORV_OWNER_ELEVATION && dynamic_cast<CChartGroup*>(m_parent);
+    if ((int64_t)count > m_memoryLimit / (kSeriesCost + (styled ? kSeriesStyleCost : 0)))
         OrvThrowMemoryException();
     bool added = false;
-    while ((long)m_series.size() < count) {
-        auto* series = new CDataCoordCollection;
-        try {
-            m_series.push_back(series);
-        } catch (...) {
-            series->InternalRelease();
-            throw;
+    const size_t before = m_series.size();
+    try {
+        while ((long)m_series.size() < count) {
+            auto* series = new CDataCoordCollection;
+            try {
+                m_series.push_back(series);
+            } catch (...) {
+                series->InternalRelease();
+                throw;
+            }
+            series->InitChildren(m_control, this, m_graph, m_ownerKind);
+            if (fill) {
+                series->AddInternal(m_hole, m_hole, m_hole);
+                added = true;
+            }
         }
-        series->InitChildren(m_control, this, m_graph, m_ownerKind);
-        if (fill) {
-            series->AddInternal(m_hole, m_hole, m_hole);
-            added = true;
-        }
+    } catch (...) {
+        /* The series made so far go again: the count is as it was. */
+        DropSeries(before);
+        throw;
     }
     DropSeries((size_t)count);
     if (added)

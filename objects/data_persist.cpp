@@ -13,6 +13,7 @@
 #include "classlib/propexchange.h"
 #include "control/ctrlbase.h"
 #include "control/errors.h"
+#include "control/loadscope.h"
 #include "control/version.h"
 
 namespace {
@@ -22,6 +23,11 @@ const COrvVersion kDataPathVersion(5, 0, 2);
 
 /* The bytes of one point (three doubles), for the memory limit. */
 const int64_t kPointBytes = 3 * 8;
+/* What an archive holds at least for each item a count announces: a value
+ * (a double), a series (its point count), a point (three doubles). */
+const ULONGLONG kValueFieldBytes = 8;
+const ULONGLONG kSeriesFieldBytes = 4;
+const ULONGLONG kPointFieldBytes = 3 * 8;
 
 }  // namespace
 
@@ -167,8 +173,14 @@ void CData::LoadValues(CPropExchange* px)
     double hole = ORV_DATA_HOLE;
     PX_Long(px, L"RowCount", rows, 0);
     PX_Long(px, L"ColumnCount", columns, 0);
-    /* The setters check the counts against the memory limit before they
-     * size anything. */
+    /* The values a grid announces must be there before it is sized (the
+     * engine gives a grid without columns one value a row, and one without
+     * rows one row); the setters then check the counts against the memory
+     * limit. */
+    if (m_layout != 3 && (rows > 0 || columns > 0)) {
+        const ULONGLONG r = rows > 0 ? (ULONGLONG)rows : 1, c = columns > 0 ? (ULONGLONG)columns : 1;
+        OrvRequireStateBytes(px, r * c, kValueFieldBytes);
+    }
     SetRowCount(rows);
     SetColumnCount(columns);
     PX_Double(px, L"HoleValue", hole, ORV_DATA_HOLE);
@@ -176,6 +188,8 @@ void CData::LoadValues(CPropExchange* px)
     if (m_layout == 3) {
         long count = 0;
         PX_Long(px, L"NumSeries", count, 0);
+        if (count > 0)
+            OrvRequireStateBytes(px, (ULONGLONG)count, kSeriesFieldBytes);
         SetSeriesCount(count, FALSE);
         for (long s = 0; s < GetNumSeries(); ++s) {
             CDataCoordCollection* series = m_series[(size_t)s];
@@ -184,6 +198,7 @@ void CData::LoadValues(CPropExchange* px)
             PX_Long(px, PX_RunName(px, L"NumPoints", s + 1).c_str(), points, 0);
             if (points < 0)
                 ThrowError(tqErrorOutOfRange);
+            OrvRequireStateBytes(px, (ULONGLONG)points, kPointFieldBytes);
             if ((int64_t)points * kPointBytes > m_memoryLimit)
                 OrvThrowMemoryException();
             for (long p = 0; p < points; ++p) {

@@ -151,8 +151,13 @@ int64_t OrvSystemDataMemoryLimit()
     status.dwLength = sizeof status;
     int64_t limit = 0;
     if (GlobalMemoryStatusEx(&status)) {
+        /* The data leaves its host room: at most a quarter of the process's
+         * address space and half of what is free of it, and no more than
+         * the machine's memory. */
         uint64_t total = status.ullTotalPhys;
-        uint64_t room = status.ullAvailVirtual;
+        uint64_t room = status.ullTotalVirtual / 4;
+        if (room > status.ullAvailVirtual / 2)
+            room = status.ullAvailVirtual / 2;
         uint64_t smaller = total < room ? total : room;
         limit = smaller > (uint64_t)INT64_MAX ? INT64_MAX : (int64_t)smaller;
     }
@@ -173,8 +178,11 @@ bool OrvDataFits(long rows, long columns, int layout, int64_t limit)
 {
     if (!OrvGridFits(rows, columns, limit))
         return false;
-    if (layout != 2)
-        return true;
-    uint64_t cells = (uint64_t)rows * (uint64_t)columns + (uint64_t)rows + (uint64_t)columns;
+    /* The engine set of a grid with no rows (or columns) still gives the
+     * other direction a row of its own. */
+    const uint64_t r = rows > 0 ? (uint64_t)rows : 1, c = columns > 0 ? (uint64_t)columns : 1;
+    uint64_t cells = r * c;
+    if (layout == 2)
+        cells += r + c;
     return cells <= (uint64_t)limit / sizeof(double);
 }

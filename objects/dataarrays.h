@@ -80,9 +80,10 @@ bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int 
  * irregular one.  False when an allocation failed (`out` unchanged). */
 bool OrvRelayoutSpacings(const OrvDataArrays& old, int layout, COrvDoubles& rowsOut, COrvDoubles& columnsOut);
 
-/* The memory a data object may give its grid values: the smaller of the
- * machine's total physical memory and the process's free address space,
- * at least ORV_DATA_MEMORY_FLOOR bytes. */
+/* The memory a data object may give its grid values: the smallest of the
+ * machine's total physical memory, a quarter of the process's address
+ * space and half of its free address space (the host keeps room of its
+ * own), at least ORV_DATA_MEMORY_FLOOR bytes. */
 #define ORV_DATA_MEMORY_FLOOR 16000000LL
 int64_t OrvSystemDataMemoryLimit();
 

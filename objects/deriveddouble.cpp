@@ -68,9 +68,11 @@ void CDerivedDouble::SetIsDefault(BOOL computed)
 void CDerivedDouble::PropExchange(CPropExchange* px)
 {
     /* The value first: loading it fixes it, and the flag that follows makes
-     * a computed value computed again. */
+     * a computed value computed again.  A computed value comes from the
+     * data and the last layout: the state holds only a value the client
+     * fixed. */
     bool loading = px->IsLoading() != FALSE;
-    double value = loading ? 0.0 : GetValue();
+    double value = loading || GetIsDefault() ? 0.0 : GetValue();
     PX_Double(px, L"Value", value, 0.0);
     if (loading)
         SetValue(value);

@@ -77,9 +77,12 @@ void CDerivedLong::SetIsDefault(BOOL computed)
 void CDerivedLong::PropExchange(CPropExchange* px)
 {
     /* The value first: loading a computed value fixes it, and the flag
-     * that follows makes it computed again. */
+     * that follows makes it computed again.  A computed value is a
+     * by-product of the last layout (none at all before the first one): the
+     * state holds only a value the client fixed, so that two saves of an
+     * unchanged chart are the same bytes. */
     if (Resource(kWrite) != ORV_NO_RESOURCE) {
-        long value = px->IsLoading() ? 0 : GetValue();
+        long value = px->IsLoading() || IsComputed() ? 0 : GetValue();
         PX_Long(px, L"Value", value, 0);
         if (px->IsLoading())
             SetValue(value);
@@ -90,6 +93,11 @@ void CDerivedLong::PropExchange(CPropExchange* px)
         if (px->IsLoading())
             SetIsDefault(computed);
     }
+}
+
+bool CDerivedLong::IsComputed()
+{
+    return Resource(kUseDefault) != ORV_NO_RESOURCE && GetIsDefault();
 }
 
 void CDerivedLong::WriteNamedProperties(COrvWriterContext& tree)

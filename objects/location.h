@@ -48,6 +48,8 @@ public:
 private:
     /* The resource of a property, or ORV_NO_RESOURCE (no error). */
     WORD Resource(int property);
+    /* The value is the layout's (it has a use-default flag, and it is set). */
+    bool IsComputed();
 
     ORV_OBJECT_PARTS(XDerivedLong)
 };

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "classlib/propexchange.h"
+
 namespace {
 
 const OrvTableProp kSurfaceProps[] = {
@@ -16,6 +18,38 @@ const OrvTableProp kSurfaceProps[] = {
 }  // namespace
 
 CSurface::CSurface() : COrvPropTableObject(kSurfaceProps, L"Surface") {}
+
+void CSurface::PropExchange(CPropExchange* px)
+{
+    if (!px->IsLoading() || px->IsResetting()) {
+        m_filtersLoaded = false;
+        COrvPropTableObject::PropExchange(px);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        BOOL value = FALSE;
+        PX_Bool(px, kSurfaceProps[i].exchangeName, value, kSurfaceProps[i].def != 0.0);
+        SetBool(i, value);
+    }
+    /* Set now (the setter's check fails a bad value here), and kept as the
+     * state holds them for the end of the load. */
+    for (int i = 3; i < 5; ++i) {
+        long value = 0;
+        PX_Long(px, kSurfaceProps[i].exchangeName, value, (long)kSurfaceProps[i].def);
+        SetLong(i, value);
+        m_loadedFilters[i - 3] = value;
+    }
+    m_filtersLoaded = true;
+}
+
+void CSurface::ApplyLoadedFilters()
+{
+    if (!m_filtersLoaded)
+        return;
+    m_filtersLoaded = false;
+    SetLong(3, m_loadedFilters[0]);
+    SetLong(4, m_loadedFilters[1]);
+}
 
 ORV_OBJECT_INTERFACE_MAP(CSurface, IID_ISurface_Dual, DIID_ISurface)
 

@@ -2,7 +2,12 @@
  * mesh lines along rows and columns and how many grid lines lie between
  * two drawn mesh lines), embedded by value in the chart area.  It keeps no
  * values of its own: each property is one engine resource with a fixed id.
- * A negative mesh filter is refused with tqErrorOutOfRange (2). */
+ * A negative mesh filter is refused with tqErrorOutOfRange (2).
+ *
+ * The engine holds a mesh filter to the data it holds when the filter is
+ * set, and a chart's surface is loaded before its data: a load keeps the
+ * filters it read and sets them once more when the whole chart has loaded
+ * (ApplyLoadedFilters), so that they meet the data they were saved with. */
 #ifndef ORV_OBJECTS_SURFACE_H
 #define ORV_OBJECTS_SURFACE_H
 
@@ -26,6 +31,11 @@ public:
     long GetColumnMeshFilter() { return GetLong(4); }
     void SetColumnMeshFilter(long value) { SetLong(4, value); }
 
+    void PropExchange(CPropExchange* px) override;
+    /* The filters the last load read, set again (once) now that the data
+     * they go with is there. */
+    void ApplyLoadedFilters();
+
     class XSurface : public COrvDualPart<ISurface_Dual> {
         ORV_DUAL_OWNER(XSurface, ISurface_Dual, CSurface)
         ORV_DUAL_DECLARE_PARENT()
@@ -37,6 +47,9 @@ public:
     };
 
 private:
+    bool m_filtersLoaded = false;
+    long m_loadedFilters[2] = { 1, 1 };
+
     ORV_OBJECT_PARTS(XSurface)
 };
 

@@ -8,7 +8,10 @@
       ends the server that PORTFILE names.
 
 Besides the files of ROOT, /endless answers with the head of a chart
-archive and then zero bytes without end (at most 96 MiB).
+archive and then zero bytes without end (at most 96 MiB); /loop redirects
+to itself; /silent takes the request and never answers (for 120 s);
+/trickle sends the head of a chart archive and then a byte every half
+second (for 120 s); /to-file redirects to a file: address.
 """
 import functools
 import http.server
@@ -28,6 +31,36 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        if self.path.startswith("/loop"):
+            self.send_response(302)
+            self.send_header("Location", "/loop")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if self.path == "/to-file":
+            self.send_response(302)
+            self.send_header("Location", "file:///c:/windows/win.ini")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if self.path == "/silent":
+            time.sleep(120)
+            return
+        if self.path == "/trickle":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(len(HEAD) + 240))
+            self.end_headers()
+            try:
+                self.wfile.write(HEAD)
+                self.wfile.flush()
+                for _ in range(240):
+                    time.sleep(0.5)
+                    self.wfile.write(b"\0")
+                    self.wfile.flush()
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            return
         if self.path == "/endless":
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")

@@ -4,7 +4,8 @@
 // View3DModify leaves the view); F3 is a key of its own; without action
 // maps the chart ignores the mouse; a loaded chart has the default table.
 // And the control in Wine's ATL host window, driven through IDispatch: a
-// drag rotates it, and a chart label added there is drawn.
+// drag rotates it, a chart label added there is drawn, and a failed load
+// keeps the list of actions the host left (no frame on the right button).
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <ole2.h>
@@ -341,3 +342,164 @@ TEST(ActionsInAtlHost, ADragRotatesTheViewAndALabelIsDrawnThroughIDispatch)
 }
 
 }  // namespace
+
+namespace {
+
+/* Watches for a dialog window of this process (the property frame) while a
+ * stretch of a test runs; each one seen is counted and closed, so a frame
+ * that opens ends instead of holding the test. */
+class FrameWatch {
+public:
+    FrameWatch()
+    {
+        m_stop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        m_thread = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
+    }
+    ~FrameWatch()
+    {
+        SetEvent(m_stop);
+        WaitForSingleObject(m_thread, INFINITE);
+        CloseHandle(m_thread);
+        CloseHandle(m_stop);
+    }
+    LONG Seen() const { return InterlockedCompareExchange(const_cast<LONG*>(&m_seen), 0, 0); }
+
+private:
+    static BOOL CALLBACK Close(HWND w, LPARAM self)
+    {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        wchar_t cls[64] = {};
+        GetClassNameW(w, cls, 64);
+        if (pid == GetCurrentProcessId() && IsWindowVisible(w) && wcscmp(cls, L"#32770") == 0) {
+            auto* watch = reinterpret_cast<FrameWatch*>(self);
+            if (watch->m_closing != w) {
+                watch->m_closing = w;
+                InterlockedIncrement(&watch->m_seen);
+            }
+            PostMessageW(w, WM_COMMAND, IDCANCEL, 0);
+            PostMessageW(w, WM_CLOSE, 0, 0);
+        }
+        return TRUE;
+    }
+    static DWORD WINAPI Watch(void* self)
+    {
+        auto* watch = static_cast<FrameWatch*>(self);
+        while (WaitForSingleObject(watch->m_stop, 50) == WAIT_TIMEOUT)
+            EnumWindows(Close, reinterpret_cast<LPARAM>(watch));
+        return 0;
+    }
+    HANDLE m_stop = nullptr, m_thread = nullptr;
+    HWND m_closing = nullptr;
+    LONG m_seen = 0;
+};
+
+void RightClick(HWND w)
+{
+    SendMessageW(w, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+    SendMessageW(w, WM_RBUTTONUP, 0, MAKELPARAM(100, 100));
+    TestSite::Pump(300);
+}
+
+/* Calls a method by name with one string argument; its BOOL result. */
+bool CallWithText(IDispatch* d, const wchar_t* name, const wchar_t* text)
+{
+    VARIANT arg = Text(text);
+    DISPPARAMS params = { &arg, nullptr, 1, 0 };
+    VARIANT result;
+    VariantInit(&result);
+    EXPECT_EQ(d->Invoke(IdOf(d, name), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr,
+                        nullptr),
+              S_OK)
+        << name;
+    VariantClear(&arg);
+    VariantChangeType(&result, &result, 0, VT_BOOL);
+    return V_VT(&result) == VT_BOOL && V_BOOL(&result) != VARIANT_FALSE;
+}
+
+}  // namespace
+
+TEST(ActionsInAtlHost, AFailedLoadKeepsTheHostsActionList)
+{
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    HMODULE atl = LoadLibraryW(L"atl.dll");
+    ASSERT_NE(atl, nullptr);
+    typedef BOOL(WINAPI * InitFn)();
+    typedef HRESULT(WINAPI * GetControlFn)(HWND, IUnknown**);
+    auto init = reinterpret_cast<InitFn>(GetProcAddress(atl, "AtlAxWinInit"));
+    auto getControl = reinterpret_cast<GetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
+    ASSERT_TRUE(init && getControl && init());
+    wchar_t dir[MAX_PATH], good[MAX_PATH], cut[MAX_PATH];
+    GetTempPathW(MAX_PATH, dir);
+    GetTempFileNameW(dir, L"act", 0, good);
+    GetTempFileNameW(dir, L"act", 0, cut);
+    {
+        TestSite host;  // only its window
+        SetWindowPos(host.m_host, nullptr, 900, 340, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        HWND ax = CreateWindowExW(0, L"AtlAxWin", L"JqPlexa8.Control.1", WS_CHILD | WS_VISIBLE, 10, 10, 320, 240,
+                                  host.m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(ax, nullptr);
+        TestSite::Pump(500);
+        std::vector<HWND> windows = ChildrenOfClass(ax, L"JqPlexaS8");
+        ASSERT_EQ(windows.size(), 1u);
+        IUnknown* unknown = nullptr;
+        ASSERT_EQ(getControl(ax, &unknown), S_OK);
+        IDispatch* control = nullptr;
+        ASSERT_EQ(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control)), S_OK);
+        unknown->Release();
+        IPlexa_Dual* chart = nullptr;
+        ASSERT_EQ(control->QueryInterface(IID_IPlexa_Dual, reinterpret_cast<void**>(&chart)), S_OK);
+        IActionMapCollection_Dual* maps = nullptr;
+        ASSERT_EQ(chart->get_ActionMaps(&maps), S_OK);
+
+        /* The watch sees the frame the right button opens. */
+        {
+            FrameWatch watch;
+            RightClick(windows[0]);
+            EXPECT_EQ(watch.Seen(), 1) << "the right button opens the property frame";
+        }
+        /* The host takes the Properties action away. */
+        ASSERT_EQ(maps->Remove(WM_RBUTTONDOWN, 0, 0), S_OK);
+        long count = -1;
+        ASSERT_EQ(maps->get_Count(&count), S_OK);
+        ASSERT_EQ(count, 27);
+
+        ASSERT_TRUE(CallWithText(control, L"Save", good));
+        HANDLE f = CreateFileW(good, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(f, INVALID_HANDLE_VALUE);
+        std::vector<BYTE> bytes(GetFileSize(f, nullptr));
+        DWORD got = 0;
+        ReadFile(f, bytes.data(), (DWORD)bytes.size(), &got, nullptr);
+        CloseHandle(f);
+        f = CreateFileW(cut, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD wrote = 0;
+        WriteFile(f, bytes.data(), got - 5, &wrote, nullptr);
+        CloseHandle(f);
+
+        EXPECT_FALSE(CallWithText(control, L"Load", cut));
+        ASSERT_EQ(maps->get_Count(&count), S_OK);
+        EXPECT_EQ(count, 27) << "the host's list stays as it was";
+        IActionMap_Dual* gone = nullptr;
+        EXPECT_NE(maps->get_Item(WM_RBUTTONDOWN, 0, 0, &gone), S_OK);
+        if (gone)
+            gone->Release();
+        {
+            FrameWatch watch;
+            RightClick(windows[0]);
+            EXPECT_EQ(watch.Seen(), 0) << "no frame after the failed load";
+        }
+        /* A load that goes through starts from the defaults again. */
+        EXPECT_TRUE(CallWithText(control, L"Load", good));
+        ASSERT_EQ(maps->get_Count(&count), S_OK);
+        EXPECT_EQ(count, 28);
+
+        maps->Release();
+        chart->Release();
+        control->Release();
+        DestroyWindow(ax);
+        TestSite::Pump(100);
+    }
+    DeleteFileW(good);
+    DeleteFileW(cut);
+    OleUninitialize();
+}
