@@ -233,6 +233,12 @@ void CArchive::WriteRaw(const void* data, UINT n)
     WriteOut(static_cast<const BYTE*>(data) + room, n - room);
 }
 
+ULONGLONG CArchive::BytesLeft()
+{
+    ULONGLONG left = m_file->Remaining();
+    return left == COrvFile::kUnknown ? left : left + (m_end - m_cur);
+}
+
 void CArchive::CheckLeft(ULONGLONG n)
 {
     ULONGLONG buffered = m_end - m_cur;

@@ -162,6 +162,9 @@ public:
     std::vector<BYTE> ReadBytes(size_t n);
     /* n doubles into `values` (checked against what is left first). */
     void ReadDoubles(double* values, size_t n);
+    /* Loading: the bytes still to be read, those in the buffer included;
+     * COrvFile::kUnknown when the file cannot tell. */
+    ULONGLONG BytesLeft();
 
 private:
     void WriteRaw(const void* data, UINT n);

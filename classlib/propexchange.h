@@ -57,6 +57,9 @@ public:
      * default of the same type, or null for none (loading leaves the value
      * then).  Returns true when the value was read or written. */
     virtual bool ExchangeProp(const wchar_t* name, VARTYPE vt, void* value, const void* def) = 0;
+    /* Loading: the bytes of the state still to be read, where the context
+     * can tell (an archive); COrvFile::kUnknown otherwise. */
+    virtual ULONGLONG BytesLeft() { return ~0ULL; }
     /* `count` doubles that follow one another as a run of PX_Double calls
      * would exchange them, in one step: true when done; false when the
      * context keeps them by name and the caller must exchange them one by

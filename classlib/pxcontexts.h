@@ -29,6 +29,7 @@ public:
     bool ExchangeDoubleRun(double* values, size_t count) override;
     bool ExchangeBlobProp(const wchar_t* name, std::vector<BYTE>& blob) override;
     bool ExchangeFontProp(const wchar_t* name, IFont*& font, const FONTDESC* def) override;
+    ULONGLONG BytesLeft() override { return m_loading ? m_ar.BytesLeft() : COrvFile::kUnknown; }
 
 private:
     CArchive& m_ar;

@@ -199,7 +199,6 @@ void COrv3dCtrl::LoadKeepingState(Body&& body)
         try {
             AsideScope aside(m_aside, Aside::Restoring);
             before.SeekToBegin();
-            COrvStateSource source(&before);
             CArchive ar(&before, CArchive::load, kArchiveBuffer);
             CArchivePropExchange px(ar);
             ExchangeChartProperties(&px);
@@ -226,7 +225,6 @@ void COrv3dCtrl::Serialize(CArchive& ar)
         return;
     }
     LoadKeepingState([&] {
-        COrvStateSource source(ar.GetFile());
         CArchivePropExchange px(ar);
         ExchangeChartProperties(&px);
     });

@@ -5,35 +5,11 @@
 #include "classlib/archive.h"
 #include "classlib/propexchange.h"
 
-namespace {
-
-/* Every call arrives on the thread of the control's apartment; each thread
- * keeps its own chain. */
-thread_local COrvStateSource* t_source = nullptr;
-
-}  // namespace
-
-COrvStateSource::COrvStateSource(COrvFile* file) : m_file(file), m_outer(t_source) { t_source = this; }
-
-COrvStateSource::~COrvStateSource() { t_source = m_outer; }
-
-/* An archive may have read ahead of the values it gave (its buffer): the
- * bytes left count that much more than the file still holds. */
-const ULONGLONG kReadAhead = 64 * 1024;
-
-ULONGLONG COrvStateSource::BytesLeft()
-{
-    if (!t_source || !t_source->m_file)
-        return COrvFile::kUnknown;
-    const ULONGLONG left = t_source->m_file->Remaining();
-    return left == COrvFile::kUnknown ? left : left + kReadAhead;
-}
-
 void OrvRequireStateBytes(CPropExchange* px, ULONGLONG count, ULONGLONG perItem)
 {
     if (!px || !px->IsLoading() || px->IsResetting() || px->IsKeyedByName() || count == 0)
         return;
-    const ULONGLONG left = COrvStateSource::BytesLeft();
+    const ULONGLONG left = px->BytesLeft();
     if (left == COrvFile::kUnknown)
         return;
     if (perItem == 0)

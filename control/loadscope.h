@@ -45,34 +45,8 @@ private:
     bool m_finished = false;
 };
 
-/* The file a load of the whole chart reads, so that a count it holds can
- * be weighed against the bytes still there before anything is made for it.
- * One lives for each archive load (the innermost counts); none while a
- * property bag is read by name, or while nothing loads.
- *
- *     COrvStateSource source(ar.GetFile());
- *     ... a child reads "NumSeries" ...
- *     OrvRequireStateBytes(px, count, kSeriesBytes);
- */
-class COrvStateSource {
-public:
-    explicit COrvStateSource(COrvFile* file);
-    ~COrvStateSource();
-    COrvStateSource(const COrvStateSource&) = delete;
-    COrvStateSource& operator=(const COrvStateSource&) = delete;
-
-    /* The bytes the innermost source may still give (what its file holds,
-     * and what an archive over it may have read ahead), or
-     * COrvFile::kUnknown. */
-    static ULONGLONG BytesLeft();
-
-private:
-    COrvFile* m_file;
-    COrvStateSource* m_outer;
-};
-
 /* Raises the archive's end-of-file exception when `px` reads an archive
- * whose file holds fewer than count x perItem more bytes: each item a count
+ * that holds fewer than count x perItem more bytes: each item a count
  * announces needs at least its fixed fields in the state.  A property bag
  * (values found by name) and a source that cannot tell pass. */
 void OrvRequireStateBytes(CPropExchange* px, ULONGLONG count, ULONGLONG perItem);
