@@ -264,6 +264,15 @@ void PutIn(IDispatch* d, const wchar_t* object, const wchar_t* name, VARIANT val
     o->Release();
 }
 
+/* The ATL host's window class, registered once for the test program: a
+ * second registration in the same process is refused by the system. */
+static bool AtlHostReady(BOOL(WINAPI* init)())
+{
+    WNDCLASSEXW wc = { sizeof wc };
+    return init() || GetClassInfoExW(GetModuleHandleW(L"atl.dll"), L"AtlAxWin", &wc) ||
+           GetClassInfoExW(nullptr, L"AtlAxWin", &wc);
+}
+
 TEST(ActionsInAtlHost, ADragRotatesTheViewAndALabelIsDrawnThroughIDispatch)
 {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
@@ -275,7 +284,7 @@ TEST(ActionsInAtlHost, ADragRotatesTheViewAndALabelIsDrawnThroughIDispatch)
     auto getControl = reinterpret_cast<GetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
     ASSERT_NE(init, nullptr);
     ASSERT_NE(getControl, nullptr);
-    ASSERT_TRUE(init());
+    ASSERT_TRUE(AtlHostReady(init));
     {
         TestSite host;  // only its window
         SetWindowPos(host.m_host, nullptr, 900, 340, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -428,7 +437,7 @@ TEST(ActionsInAtlHost, AFailedLoadKeepsTheHostsActionList)
     typedef HRESULT(WINAPI * GetControlFn)(HWND, IUnknown**);
     auto init = reinterpret_cast<InitFn>(GetProcAddress(atl, "AtlAxWinInit"));
     auto getControl = reinterpret_cast<GetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
-    ASSERT_TRUE(init && getControl && init());
+    ASSERT_TRUE(init && getControl && AtlHostReady(init));
     wchar_t dir[MAX_PATH], good[MAX_PATH], cut[MAX_PATH];
     GetTempPathW(MAX_PATH, dir);
     GetTempFileNameW(dir, L"act", 0, good);
