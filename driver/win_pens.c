@@ -75,6 +75,7 @@ static int dc_kind(struct Orv3dGraph *g)
     if (g->dc != g->kind_dc) {
         g->kind_dc = g->dc;
         g->kind_flags = 0;
+        g->text_color_known = 0;
         if (g->dc && orv3d_dc_is_metafile(g->dc))
             g->kind_flags |= KIND_METAFILE;
         if (g->dc && GetObjectType(g->dc) == OBJ_METADC)
@@ -93,7 +94,13 @@ void orv3d_forget_selection(struct Orv3dGraph *g)
     if (g) {
         orv3d_win_drop_fill_run(g);
         g->pen_dc = g->brush_dc = NULL;
+        g->text_color_known = 0;
     }
+}
+
+int orv3d_win_is_metafile(struct Orv3dGraph *g)
+{
+    return g && g->dc && (dc_kind(g) & KIND_METAFILE);
 }
 
 void orv3d_forget_dc_kind(struct Orv3dGraph *g)
@@ -240,8 +247,17 @@ void orv3d_win_set_foreground(struct Orv3dGraph *g, long color)
 {
     if (!g)
         return;
-    if (g->dc)
-        SetTextColor(g->dc, ORV3D_PALETTE_RGB(color));
+    if (g->dc) {
+        /* the text colour this context was last given by the driver is
+         * not given again (a Windows metafile records every change) */
+        COLORREF text = ORV3D_PALETTE_RGB(color);
+        int kind = dc_kind(g);
+        if (!g->text_color_known || g->dc_text_color != text || (kind & KIND_METADC)) {
+            SetTextColor(g->dc, text);
+            g->dc_text_color = text;
+            g->text_color_known = 1;
+        }
+    }
     g->pen_state.color = color;
     orv3d_win_rebuild_pen(g);
 }
@@ -251,7 +267,7 @@ void orv3d_win_set_line_attributes(struct Orv3dGraph *g, int width, int line_sty
     DWORD style;
     if (!g)
         return;
-    if (orv3d_dc_is_metafile(g->dc)) {
+    if (orv3d_win_is_metafile(g)) {
         orv3d_win_set_line_width_only(g, width, line_style, cap, join);
         return;
     }
@@ -299,7 +315,7 @@ void orv3d_win_set_dashes(struct Orv3dGraph *g, int pattern, int offset, const D
 {
     if (!g)
         return;
-    if (orv3d_dc_is_metafile(g->dc)) {
+    if (orv3d_win_is_metafile(g)) {
         orv3d_win_set_dashes_basic(g, pattern, offset, dashes, count);
         return;
     }
@@ -435,7 +451,7 @@ void orv3d_win_set_stipple(struct Orv3dGraph *g, const void *pattern)
     (void)pattern;
     if (!g)
         return;
-    stipple = orv3d_dc_is_metafile(g->dc) ? NULL : orv3d_stipple_bitmap();
+    stipple = orv3d_win_is_metafile(g) ? NULL : orv3d_stipple_bitmap();
     if (stipple) {
         g->brush_state.lbStyle = BS_PATTERN;
         g->brush_state.lbHatch = (ULONG_PTR)stipple;
