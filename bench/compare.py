@@ -70,12 +70,14 @@ def wait_desktop_gone(limit=30.0):
     return not desktop_running()
 
 
-def run(cmd, limit=900.0):
+def run(cmd, limit=900.0, watch=None):
     """(seconds, peak resident bytes, output lines) of one process; one that
-    runs past the limit is ended and counts as failed."""
+    runs past the limit is ended and counts as failed.  watch, when given,
+    is called every 20 ms while the process runs."""
     t = time.perf_counter()
     p = subprocess.Popen(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     chunks = []
+    last = t
     reader = threading.Thread(target=lambda: chunks.append(p.stdout.read()), daemon=True)
     reader.start()
     while True:
@@ -87,6 +89,9 @@ def run(cmd, limit=900.0):
             pid, status, usage = os.wait4(p.pid, 0)
             status = -1
             break
+        if watch and time.perf_counter() - last >= 0.02:
+            watch()
+            last = time.perf_counter()
         time.sleep(0.001)
     seconds = time.perf_counter() - t
     p.returncode = status
@@ -163,11 +168,11 @@ def main():
     mat_cmd = [PY, mpl, matrix, os.path.join(out_dir, "matplotlib.png"), "1"]
     peaks = {}
 
-    def timed(name, cmd, before=None):
+    def timed(name, cmd, before=None, watch=None):
         def go():
             if before:
                 before()
-            seconds, peak, _ = run(cmd)
+            seconds, peak, _ = run(cmd, watch=watch)
             peaks.setdefault(name, []).append(peak)
             return seconds
         return go
@@ -203,8 +208,13 @@ def main():
                 raise RuntimeError("Wine's desktop process does not end")
 
         def go():
-            seconds = timed(name, cmd, before)()
-            started.append(desktop_running())
+            seen = []
+
+            def look():
+                if not seen and desktop_running():
+                    seen.append(True)
+            seconds = timed(name, cmd, before, look)()
+            started.append(bool(seen) or desktop_running())
             return seconds
         return go
 
@@ -214,10 +224,10 @@ def main():
         started.clear()
         so2, sg2, rs2 = paired(rounds, cold("script cold", script_cmd), timed("gnuplot", gnu_cmd))
         script_started = sum(started)
-        rows.append(("200 x 200 to PNG, whole process (no desktop process at start; started by %d of %d runs)"
+        rows.append(("200 x 200 to PNG, whole process (no desktop process at start; our process started it in %d of %d runs)"
                      % (ours_started, rounds), "%.2f s, peak %s" % (o2, mib(statistics.median(peaks["ours cold"]))),
                      "gnuplot %.2f s" % g2, "%.2f" % rg2, "below 1.0"))
-        rows.append(("script client, whole process (no desktop process at start; started by %d of %d runs)"
+        rows.append(("script client, whole process (no desktop process at start; started in %d of %d runs)"
                      % (script_started, rounds),
                      "%.2f s, peak %s" % (so2, mib(statistics.median(peaks["script cold"]))),
                      "gnuplot %.2f s" % sg2, "%.2f" % rs2, "below 1.0 (script: peak below gnuplot's)"))

@@ -36,6 +36,9 @@ int orv3d_win_is_metadc(struct Orv3dGraph *g);
 /* Whether GDI answers no questions about the chart's context (a metafile
  * by its technology; asked once per context). */
 int orv3d_win_is_metafile(struct Orv3dGraph *g);
+/* Whether the chart's context blits (raster capability RC_BITBLT; asked
+ * once per context, never of a Windows metafile). */
+int orv3d_win_can_bitblt(struct Orv3dGraph *g);
 
 /* Text */
 void orv3d_win_draw_string(struct Orv3dGraph *g, int x, int y, const char *text);

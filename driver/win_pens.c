@@ -69,6 +69,8 @@ void orv3d_win_unselect(struct Orv3dGraph *g, HGDIOBJ obj, int stock)
 /* What kind of context the chart draws on, asked once per context. */
 #define KIND_METAFILE 1     /* GDI answers no questions: basic pens */
 #define KIND_METADC 2       /* a Windows metafile records every selection */
+#define KIND_RASTER_KNOWN 4 /* the raster capabilities were asked */
+#define KIND_BITBLT 8       /* the device blits (RC_BITBLT) */
 
 static int dc_kind(struct Orv3dGraph *g)
 {
@@ -101,6 +103,21 @@ void orv3d_forget_selection(struct Orv3dGraph *g)
 int orv3d_win_is_metafile(struct Orv3dGraph *g)
 {
     return g && g->dc && (dc_kind(g) & KIND_METAFILE);
+}
+
+int orv3d_win_can_bitblt(struct Orv3dGraph *g)
+{
+    int kind;
+    if (!g || !g->dc)
+        return 0;
+    kind = dc_kind(g);
+    if (!(kind & KIND_RASTER_KNOWN)) {
+        kind |= KIND_RASTER_KNOWN;
+        if (!(kind & KIND_METADC) && (GetDeviceCaps(g->dc, RASTERCAPS) & RC_BITBLT))
+            kind |= KIND_BITBLT;
+        g->kind_flags = kind;
+    }
+    return (kind & KIND_BITBLT) != 0;
 }
 
 void orv3d_forget_dc_kind(struct Orv3dGraph *g)

@@ -244,7 +244,7 @@ void orv3d_win_fill_rectangle(struct Orv3dGraph *g, int x, int y, int width, int
             FillRect(dc, &r, brush);
         return;
     }
-    if (GetObjectType(dc) != OBJ_METADC && (GetDeviceCaps(dc, RASTERCAPS) & RC_BITBLT)) {
+    if (orv3d_win_can_bitblt(g)) {
         PatBlt(dc, x, y, width, height, 0xA000C9); /* pattern AND destination */
     } else {
         int i, j;
