@@ -273,8 +273,8 @@ def main():
         lines = run(["wine", render_exe, "memory", str(n)])[2]
         line = [x.split() for x in lines if x.startswith("set_bytes")][0]
         setb, painted, raw = float(line[1]), float(line[3]), float(line[5])
-        rows.append(("chart %d x %d: heap held beyond its data, per raw byte (set / painted)" % (n, n),
-                     "%.2f / %.2f" % (setb / raw, painted / raw), "", "", "data and chart within 1.25"))
+        rows.append(("chart %d x %d: heap the chart holds beyond its data, per raw byte (set / painted)" % (n, n),
+                     "%.2f / %.2f" % (setb / raw, painted / raw), "", "", "1.25 or less"))
 
     # ---- contours
     peer = os.path.join(ROOT, "bench", "contours_peer.py")
