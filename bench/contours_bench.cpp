@@ -9,6 +9,11 @@
 //       1000 x 1000 field, 20 levels, traced N times, each run freeing the
 //       previous result first: the medians of the trace and of the free in
 //       milliseconds, and the heap the result holds against the raw doubles.
+//   contours_bench.exe peak
+//       1000 x 1000 field, 20 levels, traced once: the most heap in use at
+//       any moment of the tracing beyond what was in use before it
+//       ("peak_bytes N"), what the result holds ("held_bytes N") and the
+//       grid's raw doubles ("raw_bytes N"), counted at every allocation
 //   contours_bench.exe digest SIZE LEVELS HOLES
 //       one hash over every line and every cell list (HOLES 1: the field
 //       with holes), to show that two tracers give the same results.
@@ -147,6 +152,72 @@ static int check(int size, int nlevels)
     return worst <= 1e-9 ? 0 : 1;
 }
 
+// Every allocation of the program passes here (the program is linked with
+// the allocator wrapped): the bytes in use and the most in use so far.
+static long long heap_now, heap_peak;
+
+extern "C" {
+void *__real_malloc(size_t n);
+void *__real_calloc(size_t n, size_t size);
+void *__real_realloc(void *p, size_t n);
+void __real_free(void *p);
+
+static void counted(long long delta)
+{
+    heap_now += delta;
+    if (heap_now > heap_peak)
+        heap_peak = heap_now;
+}
+
+void *__wrap_malloc(size_t n)
+{
+    void *p = __real_malloc(n);
+    if (p)
+        counted((long long)_msize(p));
+    return p;
+}
+
+void *__wrap_calloc(size_t n, size_t size)
+{
+    void *p = __real_calloc(n, size);
+    if (p)
+        counted((long long)_msize(p));
+    return p;
+}
+
+void *__wrap_realloc(void *p, size_t n)
+{
+    long long old = p ? (long long)_msize(p) : 0;
+    void *q = __real_realloc(p, n);
+    if (q)
+        counted((long long)_msize(q) - old);
+    else if (p && n == 0)
+        counted(-old);
+    return q;
+}
+
+void __wrap_free(void *p)
+{
+    if (p)
+        counted(-(long long)_msize(p));
+    __real_free(p);
+}
+}
+
+static int peak()
+{
+    Setup s = make(1000, 20);
+    free_contour_data(s.chart);
+    long long before = heap_now;
+    heap_peak = heap_now;
+    compute_contours(s.chart);
+    long long top = heap_peak, after = heap_now;
+    std::printf("peak_bytes %lld held_bytes %lld raw_bytes %lu\n", top - before, after - before,
+                (unsigned long)(1000ul * 1000ul * 8ul));
+    release(s);
+    return 0;
+}
+
 // Bytes in use on the C runtime's heap.
 static size_t heap_bytes()
 {
@@ -266,8 +337,10 @@ int main(int argc, char **argv)
         return digest(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]) != 0);
     if (argc >= 2 && !std::strcmp(argv[1], "check"))
         return check(argc >= 4 ? std::atoi(argv[2]) : 200, argc >= 4 ? std::atoi(argv[3]) : 10);
+    if (argc >= 2 && !std::strcmp(argv[1], "peak"))
+        return peak();
     if (argc >= 2 && !std::strcmp(argv[1], "time"))
         return timing(argc >= 3 ? std::atoi(argv[2]) : 5);
-    std::fprintf(stderr, "usage: contours_bench check [SIZE LEVELS] | time N | digest SIZE LEVELS HOLES\n");
+    std::fprintf(stderr, "usage: contours_bench check [SIZE LEVELS] | time N | peak | digest SIZE LEVELS HOLES\n");
     return 2;
 }

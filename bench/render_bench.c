@@ -4,19 +4,33 @@
  * The data is set before the window is attached, so each export paints once.
  *
  *   render_bench export DATA_FILE OUTPUT_PNG
- *       one PNG export (the whole-process run: the script times the process)
+ *       one PNG export (the whole-process run: the script times the process).
+ *       The chart holds a memory context of its own and no window is made,
+ *       so the capture borrows no window context; prints the process's peak
+ *       working set ("peak_bytes N")
+ *   render_bench export-window DATA_FILE OUTPUT_PNG
+ *       the same export from a chart attached to a window of its own
  *   render_bench frames DATA_FILE N
  *       N repaints of the same chart, N rotation frames (new XROTATION and
  *       ZROTATION, one paint each), N PNG encodings of the painted picture;
  *       prints "repaint MS", "rotation MS", "png MS" per run, the pens and
  *       brushes made per repaint ("objects_per_frame N") and the process's
  *       peak working set ("peak_bytes N")
+ *   render_bench hold
+ *       makes a window (so that Wine's desktop process runs) and keeps it
+ *       until its input ends; prints "holding" once the window is made
+ *   render_bench memory N
+ *       an N x N surface set into a chart, and painted once into a held
+ *       memory context: what the chart holds beyond the data's own values,
+ *       after the set and after the paint ("set_bytes N painted_bytes N
+ *       raw_bytes N")
  *   render_bench cells N SIZE...
  *       for each grid size, a SIZE x SIZE surface generated in process,
  *       painted N times; prints "cells SIZE MEDIAN_MS US_PER_CELL"
  */
 #include <windows.h>
 #include <math.h>
+#include <malloc.h>
 #include <psapi.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -116,7 +130,7 @@ static Orv3dData *read_data(const char *name)
     return data;
 }
 
-static int export_once(const char *data_name, const char *out)
+static int export_from_window(const char *data_name, const char *out)
 {
     Bench b;
     Orv3dData *data = read_data(data_name);
@@ -125,6 +139,63 @@ static int export_once(const char *data_name, const char *out)
         return 1;
     ok = Orv3dWritePNGFile(b.chart, out, 0);
     close_chart(&b);
+    Orv3dFreeData(data, 1);
+    return ok ? 0 : 1;
+}
+
+static HDC memory_context(HBITMAP *section);
+
+/* Bytes in use on the C runtime's heap. */
+static size_t heap_bytes(void)
+{
+    _HEAPINFO info;
+    size_t used = 0;
+    info._pentry = NULL;
+    while (_heapwalk(&info) == _HEAPOK)
+        if (info._useflag == _USEDENTRY)
+            used += info._size;
+    return used;
+}
+
+static void print_peak(void)
+{
+    PROCESS_MEMORY_COUNTERS pmc;
+    pmc.cb = sizeof pmc;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc))
+        printf("peak_bytes %lu\n", (unsigned long)pmc.PeakWorkingSetSize);
+}
+
+/* The export of a client without a window: the chart is given a memory
+ * context to hold (a one-pixel true-colour section in it, so that the back
+ * buffer made from it has that depth), and the capture paints the back
+ * buffer made from that context. */
+static int export_in_memory(const char *data_name, const char *out)
+{
+    HBITMAP section;
+    HDC dc;
+    Orv3dGraph *chart;
+    Orv3dData *data;
+    int ok;
+
+    data = read_data(data_name);
+    chart = Orv3dCreate();
+    if (!data || !chart)
+        return 1;
+    Orv3dSetValues(chart, SURFACE_DATA, data, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, 0);
+    dc = memory_context(&section);
+    if (!dc)
+        return 1;
+    Orv3dSetWindowSize(chart, 800, 600);
+    orv3d_prepare_dc(chart, dc);
+    ok = Orv3dWritePNGFile(chart, out, 0);
+    print_peak();
+    fflush(stdout);
+    orv3d_drop_back_buffer(chart);
+    orv3d_free_driver_state(chart);
+    orv3d_prepare_dc(chart, NULL);
+    Orv3dDestroy(chart);
+    DeleteDC(dc);
+    DeleteObject(section);
     Orv3dFreeData(data, 1);
     return ok ? 0 : 1;
 }
@@ -208,6 +279,74 @@ static int cells(int n, int argc, char **argv)
     return 0;
 }
 
+static int hold(void)
+{
+    HWND w = CreateWindowExA(0, "STATIC", "bench hold", WS_POPUP, 0, 0, 10, 10, NULL, NULL,
+                             GetModuleHandleA(NULL), NULL);
+    if (!w)
+        return 1;
+    printf("holding\n");
+    fflush(stdout);
+    while (getchar() != EOF)
+        ;
+    DestroyWindow(w);
+    return 0;
+}
+
+/* A held memory context with a one-pixel true-colour section selected. */
+static HDC memory_context(HBITMAP *section)
+{
+    BITMAPINFO bi;
+    void *bits = NULL;
+    HDC dc = CreateCompatibleDC(NULL);
+    memset(&bi, 0, sizeof bi);
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 1;
+    bi.bmiHeader.biHeight = 1;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    *section = dc ? CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, NULL, 0) : NULL;
+    if (!*section) {
+        if (dc)
+            DeleteDC(dc);
+        return NULL;
+    }
+    SelectObject(dc, *section);
+    return dc;
+}
+
+static int memory(int n)
+{
+    Orv3dData *data = n >= 2 ? make_surface(n) : NULL;
+    Orv3dGraph *chart;
+    HBITMAP section;
+    HDC dc = memory_context(&section);
+    size_t before, set, painted;
+    if (!data || !dc)
+        return 1;
+    /* the heap's own bookkeeping settles with a first chart */
+    chart = Orv3dCreate();
+    Orv3dDestroy(chart);
+    before = heap_bytes();
+    chart = Orv3dCreate();
+    Orv3dSetValues(chart, SURFACE_DATA, data, DRAW_MESH, 1, DRAW_SHADED, 1, SOLID_SURFACE, 1, 0);
+    set = heap_bytes();
+    Orv3dSetWindowSize(chart, 800, 600);
+    orv3d_prepare_dc(chart, dc);
+    orv3d_render_to_memory(chart);
+    painted = heap_bytes();
+    printf("set_bytes %lu painted_bytes %lu raw_bytes %lu\n", (unsigned long)(set - before),
+           (unsigned long)(painted - before), (unsigned long)((size_t)n * n * sizeof(double)));
+    orv3d_drop_back_buffer(chart);
+    orv3d_free_driver_state(chart);
+    orv3d_prepare_dc(chart, NULL);
+    Orv3dDestroy(chart);
+    DeleteDC(dc);
+    DeleteObject(section);
+    Orv3dFreeData(data, 1);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     int rc = 2;
@@ -215,13 +354,19 @@ int main(int argc, char **argv)
     if (!Orv3dInitialize(GetModuleHandleA(NULL)))
         return 1;
     if (argc == 4 && !strcmp(argv[1], "export"))
-        rc = export_once(argv[2], argv[3]);
+        rc = export_in_memory(argv[2], argv[3]);
+    else if (argc == 4 && !strcmp(argv[1], "export-window"))
+        rc = export_from_window(argv[2], argv[3]);
     else if (argc == 4 && !strcmp(argv[1], "frames"))
         rc = frames(argv[2], atoi(argv[3]));
+    else if (argc == 2 && !strcmp(argv[1], "hold"))
+        rc = hold();
+    else if (argc == 3 && !strcmp(argv[1], "memory"))
+        rc = memory(atoi(argv[2]));
     else if (argc >= 4 && !strcmp(argv[1], "cells"))
         rc = cells(atoi(argv[2]), argc - 3, argv + 3);
     else
-        fprintf(stderr, "usage: render_bench export DATA OUT | frames DATA N | cells N SIZE...\n");
+        fprintf(stderr, "usage: render_bench export DATA OUT | export-window DATA OUT | frames DATA N | hold | memory N | cells N SIZE...\n");
     Orv3dTerminate();
     return rc;
 }

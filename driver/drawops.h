@@ -112,6 +112,13 @@ typedef struct Orv3dDriver {
     void (*draw_image)(struct Orv3dGraph *g, struct Orv3dImage *image, int x, int y, int width, int height,
                        int clip_x, int clip_y, int clip_width, int clip_height);
     int coordinate_scale;
+    /* After the table proper, optional: fills a polygon with the current
+     * brush and outlines it, closed, with the current pen, in one call.  It
+     * draws what a fill_polygon followed by draw_lines of the points and the
+     * first point again draws with a solid brush and a solid one-pixel pen.
+     * Installing a table always copies it (null included): a painter that
+     * finds it null makes the two calls. */
+    void (*fill_outlined_polygon)(struct Orv3dGraph *g, const Orv3dDevPoint *points, int count);
 } Orv3dDriver;
 
 /* The hooks, shared by every graph of the process. */

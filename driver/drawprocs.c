@@ -53,6 +53,7 @@ const Orv3dDriver *set_draw_procs(struct Orv3dGraph *g, const Orv3dDriver *table
     ORV3D_HOOK(draw_image);
 #undef ORV3D_HOOK
     draw_procs.coordinate_scale = table->coordinate_scale;
+    draw_procs.fill_outlined_polygon = table->fill_outlined_polygon;
     return previous;
 }
 

@@ -298,7 +298,7 @@ void Orv3dBuildPalette(struct Orv3dGraph *g)
     int n;
     if (!g || !g->dc)
         return;
-    if (!orv3d_dc_is_metafile(g->dc)
+    if (!orv3d_win_is_metafile(g)
         && !((GetDeviceCaps(g->dc, RASTERCAPS) & RC_PALETTE) && g->color_bits >= 2))
         return;
 

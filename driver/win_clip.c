@@ -78,7 +78,7 @@ void orv3d_win_set_clip_rectangle(struct Orv3dGraph *g, const Orv3dBox *rect)
     HDC dc;
     HGDIOBJ pen, brush, font;
     int level;
-    if (!g || !(dc = g->dc) || orv3d_dc_is_metafile(dc))
+    if (!g || !(dc = g->dc) || orv3d_win_is_metafile(g))
         return;
     if (g->clip_level)
         remove_clip(g);

@@ -20,6 +20,7 @@ void orv3d_win_draw_lines(struct Orv3dGraph *g, const Orv3dDevPoint *points, int
 void orv3d_win_draw_rectangle(struct Orv3dGraph *g, int x, int y, int width, int height);
 void orv3d_win_draw_arc(struct Orv3dGraph *g, int x, int y, int width, int height, int angle, int extent);
 void orv3d_win_fill_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, int count, int shape, int mode);
+void orv3d_win_fill_outlined_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, int count);
 void orv3d_win_fill_rectangle(struct Orv3dGraph *g, int x, int y, int width, int height);
 void orv3d_win_fill_arc(struct Orv3dGraph *g, int x, int y, int width, int height, int angle, int extent);
 /* wide-line variants of the Windows 95 family */
@@ -32,6 +33,12 @@ void orv3d_win_draw_lines_wide(struct Orv3dGraph *g, const Orv3dDevPoint *points
 void orv3d_win_drop_fill_run(struct Orv3dGraph *g);
 /* Whether the chart draws on a Windows metafile (asked once per context). */
 int orv3d_win_is_metadc(struct Orv3dGraph *g);
+/* Whether GDI answers no questions about the chart's context (a metafile
+ * by its technology; asked once per context). */
+int orv3d_win_is_metafile(struct Orv3dGraph *g);
+/* Whether the chart's context blits (raster capability RC_BITBLT; asked
+ * once per context, never of a Windows metafile). */
+int orv3d_win_can_bitblt(struct Orv3dGraph *g);
 
 /* Text */
 void orv3d_win_draw_string(struct Orv3dGraph *g, int x, int y, const char *text);

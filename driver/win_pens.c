@@ -69,12 +69,15 @@ void orv3d_win_unselect(struct Orv3dGraph *g, HGDIOBJ obj, int stock)
 /* What kind of context the chart draws on, asked once per context. */
 #define KIND_METAFILE 1     /* GDI answers no questions: basic pens */
 #define KIND_METADC 2       /* a Windows metafile records every selection */
+#define KIND_RASTER_KNOWN 4 /* the raster capabilities were asked */
+#define KIND_BITBLT 8       /* the device blits (RC_BITBLT) */
 
 static int dc_kind(struct Orv3dGraph *g)
 {
     if (g->dc != g->kind_dc) {
         g->kind_dc = g->dc;
         g->kind_flags = 0;
+        g->text_color_known = 0;
         if (g->dc && orv3d_dc_is_metafile(g->dc))
             g->kind_flags |= KIND_METAFILE;
         if (g->dc && GetObjectType(g->dc) == OBJ_METADC)
@@ -93,7 +96,28 @@ void orv3d_forget_selection(struct Orv3dGraph *g)
     if (g) {
         orv3d_win_drop_fill_run(g);
         g->pen_dc = g->brush_dc = NULL;
+        g->text_color_known = 0;
     }
+}
+
+int orv3d_win_is_metafile(struct Orv3dGraph *g)
+{
+    return g && g->dc && (dc_kind(g) & KIND_METAFILE);
+}
+
+int orv3d_win_can_bitblt(struct Orv3dGraph *g)
+{
+    int kind;
+    if (!g || !g->dc)
+        return 0;
+    kind = dc_kind(g);
+    if (!(kind & KIND_RASTER_KNOWN)) {
+        kind |= KIND_RASTER_KNOWN;
+        if (!(kind & KIND_METADC) && (GetDeviceCaps(g->dc, RASTERCAPS) & RC_BITBLT))
+            kind |= KIND_BITBLT;
+        g->kind_flags = kind;
+    }
+    return (kind & KIND_BITBLT) != 0;
 }
 
 void orv3d_forget_dc_kind(struct Orv3dGraph *g)
@@ -240,8 +264,17 @@ void orv3d_win_set_foreground(struct Orv3dGraph *g, long color)
 {
     if (!g)
         return;
-    if (g->dc)
-        SetTextColor(g->dc, ORV3D_PALETTE_RGB(color));
+    if (g->dc) {
+        /* the text colour this context was last given by the driver is
+         * not given again (a Windows metafile records every change) */
+        COLORREF text = ORV3D_PALETTE_RGB(color);
+        int kind = dc_kind(g);
+        if (!g->text_color_known || g->dc_text_color != text || (kind & KIND_METADC)) {
+            SetTextColor(g->dc, text);
+            g->dc_text_color = text;
+            g->text_color_known = 1;
+        }
+    }
     g->pen_state.color = color;
     orv3d_win_rebuild_pen(g);
 }
@@ -251,7 +284,7 @@ void orv3d_win_set_line_attributes(struct Orv3dGraph *g, int width, int line_sty
     DWORD style;
     if (!g)
         return;
-    if (orv3d_dc_is_metafile(g->dc)) {
+    if (orv3d_win_is_metafile(g)) {
         orv3d_win_set_line_width_only(g, width, line_style, cap, join);
         return;
     }
@@ -299,7 +332,7 @@ void orv3d_win_set_dashes(struct Orv3dGraph *g, int pattern, int offset, const D
 {
     if (!g)
         return;
-    if (orv3d_dc_is_metafile(g->dc)) {
+    if (orv3d_win_is_metafile(g)) {
         orv3d_win_set_dashes_basic(g, pattern, offset, dashes, count);
         return;
     }
@@ -435,7 +468,7 @@ void orv3d_win_set_stipple(struct Orv3dGraph *g, const void *pattern)
     (void)pattern;
     if (!g)
         return;
-    stipple = orv3d_dc_is_metafile(g->dc) ? NULL : orv3d_stipple_bitmap();
+    stipple = orv3d_win_is_metafile(g) ? NULL : orv3d_stipple_bitmap();
     if (stipple) {
         g->brush_state.lbStyle = BS_PATTERN;
         g->brush_state.lbHatch = (ULONG_PTR)stipple;

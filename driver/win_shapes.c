@@ -119,14 +119,28 @@ void orv3d_win_fill_arc(struct Orv3dGraph *g, int x, int y, int width, int heigh
 
 /* ---- fill runs ------------------------------------------------------------- */
 
+/* The stock null pen: the same handle for the whole process. */
+static HGDIOBJ null_pen(void)
+{
+    static HGDIOBJ pen;
+    if (!pen)
+        pen = GetStockObject(NULL_PEN);
+    return pen;
+}
+
 void orv3d_end_fill_run(struct Orv3dGraph *g)
 {
     HDC dc;
     if (!g || !(dc = g->fill_run_dc))
         return;
     g->fill_run_dc = NULL;
-    if (g->fill_run_pen && GetCurrentObject(dc, OBJ_PEN) == GetStockObject(NULL_PEN))
-        SelectObject(dc, g->fill_run_pen);
+    if (g->fill_run_pen) {
+        /* the pen the run stood in for goes back, unless someone put a pen
+         * of their own in meanwhile: then theirs stays */
+        HGDIOBJ was = SelectObject(dc, g->fill_run_pen);
+        if (was && was != null_pen())
+            SelectObject(dc, was);
+    }
     g->fill_run_pen = NULL;
     SetBkMode(dc, TRANSPARENT);
 }
@@ -146,18 +160,17 @@ void orv3d_win_drop_fill_run(struct Orv3dGraph *g)
  * selections cannot be read back. */
 static int open_fill_run(struct Orv3dGraph *g)
 {
-    HGDIOBJ null_pen = GetStockObject(NULL_PEN);
     if (orv3d_win_is_metadc(g)) {
         orv3d_end_fill_run(g);
         return 0;
     }
-    if (g->fill_run_dc == g->dc && GetCurrentObject(g->dc, OBJ_PEN) == null_pen)
+    if (g->fill_run_dc == g->dc && GetCurrentObject(g->dc, OBJ_PEN) == null_pen())
         return 1;
     if (g->fill_run_dc == g->dc)
         orv3d_win_drop_fill_run(g);   /* someone put a pen of their own in */
     else
         orv3d_end_fill_run(g);
-    g->fill_run_pen = SelectObject(g->dc, null_pen);
+    g->fill_run_pen = SelectObject(g->dc, null_pen());
     SetBkMode(g->dc, OPAQUE);
     g->fill_run_dc = g->dc;
     return 1;
@@ -193,7 +206,7 @@ void orv3d_win_fill_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, i
     if (open_fill_run(g)) {
         Polygon(g->dc, abs_points, count);
     } else {
-        old_pen = SelectObject(g->dc, GetStockObject(NULL_PEN));
+        old_pen = SelectObject(g->dc, null_pen());
         SetBkMode(g->dc, OPAQUE);
         Polygon(g->dc, abs_points, count);
         SetBkMode(g->dc, TRANSPARENT);
@@ -202,6 +215,17 @@ void orv3d_win_fill_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, i
     }
     if (abs_points != local && abs_points != (POINT *)points)
         free(abs_points);
+}
+
+/* One Polygon with the chart's own pen selected: the fill in the current
+ * brush and the closed outline in the current pen, as a fill and a closed
+ * polyline would draw them (the interior first, the outline over it). */
+void orv3d_win_fill_outlined_polygon(struct Orv3dGraph *g, const Orv3dDevPoint *points, int count)
+{
+    if (!g || !g->dc || !points || count < 2)
+        return;
+    orv3d_end_fill_run(g);
+    Polygon(g->dc, (const POINT *)points, count);
 }
 
 void orv3d_win_fill_rectangle(struct Orv3dGraph *g, int x, int y, int width, int height)
@@ -220,7 +244,7 @@ void orv3d_win_fill_rectangle(struct Orv3dGraph *g, int x, int y, int width, int
             FillRect(dc, &r, brush);
         return;
     }
-    if (GetObjectType(dc) != OBJ_METADC && (GetDeviceCaps(dc, RASTERCAPS) & RC_BITBLT)) {
+    if (orv3d_win_can_bitblt(g)) {
         PatBlt(dc, x, y, width, height, 0xA000C9); /* pattern AND destination */
     } else {
         int i, j;

@@ -73,6 +73,7 @@ static Orv3dDriver windows_table = {
     w_dither_index,
     w_draw_image,
     1,
+    orv3d_win_fill_outlined_polygon,
 };
 
 const Orv3dDriver *orv3d_windows_driver(void)

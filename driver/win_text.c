@@ -33,7 +33,7 @@ void orv3d_win_set_font(struct Orv3dGraph *g, struct Orv3dFont *font)
         return;
     if (!font->handle)
         font->handle = CreateFontIndirectA(&font->logfont);
-    if (orv3d_dc_is_metafile(g->dc)) {
+    if (orv3d_win_is_metafile(g)) {
         if (font->handle) {
             SelectObject(g->dc, font->handle);
             GetObjectA(font->handle, sizeof font->logfont, &font->logfont);
@@ -75,7 +75,7 @@ static int measure(struct Orv3dGraph *g, const char *text, int old_call)
     if (!g || !text)
         return 0;
     len = (int)strlen(text);
-    if (!g->dc || orv3d_dc_is_metafile(g->dc))
+    if (!g->dc || orv3d_win_is_metafile(g))
         return screen_width(g, text, len);
     ok = old_call ? GetTextExtentPointA(g->dc, text, len, &size) : GetTextExtentPoint32A(g->dc, text, len, &size);
     if (!ok && g->window_dc && g->window_dc != g->dc)
@@ -106,7 +106,7 @@ void Orv3dFontGetMetrics(struct Orv3dGraph *g, struct Orv3dFont *font)
     TEXTMETRICA tm;
     if (!g || !font)
         return;
-    if (g->dc && !orv3d_dc_is_metafile(g->dc)) {
+    if (g->dc && !orv3d_win_is_metafile(g)) {
         dc = g->dc;
     } else if (!g->dc && g->window) {
         dc = GetDC(g->window);

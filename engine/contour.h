@@ -36,12 +36,15 @@ typedef struct OrvContourLine {
     int32_t point_count;
 } OrvContourLine;
 
-/* One piece of a line inside one cell; the points belong to the line. */
+/* One piece of a line inside one cell; the points belong to the line.
+ * Tracing handles at most ORV3D_TRACE_MAX_LEVELS levels. */
 typedef struct OrvContourSegment {
-    int32_t level;
+    uint16_t level;
     uint8_t side1, side2;           /* sides of the first and second point */
     OrvContourPoint *p1, *p2;
 } OrvContourSegment;
+
+#define ORV3D_TRACE_MAX_LEVELS 65535
 
 /* The lists of a cell: 0..3 cut off corner c (first point on side c - 1,
  * second on side c); 4 crosses the cell (first point on side 2 or 3). */
@@ -50,8 +53,8 @@ typedef struct OrvContourSegment {
 
 typedef struct OrvContourCell {
     uint8_t hole;                   /* nonzero when a corner is a hole */
+    uint16_t count[ORV3D_CELL_LISTS];   /* a level adds at most one to a list */
     int32_t segment_count;
-    int32_t count[ORV3D_CELL_LISTS];
     OrvContourSegment *list[ORV3D_CELL_LISTS];
 } OrvContourCell;
 

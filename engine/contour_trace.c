@@ -8,7 +8,9 @@
  * segments have a record, found through a table keyed by cell number (a
  * hole cell is told by its corners), points come from blocks, and the
  * segments, filed in one pool while tracing, end up in one array, list by
- * list.
+ * list.  The working memory stays small too: a pooled segment carries only
+ * its cell's record (its list follows from its sides), and the visited
+ * crossings are kept as 32-bit keys while edge and level numbers fit.
  */
 #include "contour.h"
 #include "graph.h"
@@ -34,7 +36,6 @@ typedef struct PointBlock {
 typedef struct PooledSegment {
     OrvContourSegment seg;
     int32_t record;                 /* the cell's record */
-    int32_t list;
 } PooledSegment;
 
 typedef struct SegmentBlock {
@@ -54,10 +55,12 @@ typedef struct CellStore {
     PointBlock *points;             /* the points of the lines */
 } CellStore;
 
-/* The crossings traced so far: keys edge * levels + level, open addressing. */
+/* The crossings traced so far: keys edge * levels + level, open addressing,
+ * in 32 bits (narrow) while every key fits there, else in 64. */
 typedef struct Visited {
-    uint64_t *keys;                 /* key + 1; 0 is free */
+    void *keys;                     /* key + 1; 0 is free */
     size_t mask, count;
+    int narrow;
 } Visited;
 
 typedef struct Tracer {
@@ -114,53 +117,79 @@ static size_t slot_of(uint64_t key, size_t mask)
     return (size_t)(h >> 32) & mask;
 }
 
+static uint64_t key_at(const Visited *v, size_t at)
+{
+    return v->narrow ? ((const uint32_t *)v->keys)[at] : ((const uint64_t *)v->keys)[at];
+}
+
+static void put_key(Visited *v, size_t at, uint64_t key)
+{
+    if (v->narrow)
+        ((uint32_t *)v->keys)[at] = (uint32_t)key;
+    else
+        ((uint64_t *)v->keys)[at] = key;
+}
+
 static int bit_set(const Tracer *t, size_t edge, int k)
 {
-    uint64_t key = crossing_key(t, edge, k);
+    const Visited *v = &t->visited;
+    uint64_t key = crossing_key(t, edge, k), here;
     size_t at;
-    if (!t->visited.keys)
+    if (!v->keys)
         return 0;
-    for (at = slot_of(key, t->visited.mask); t->visited.keys[at]; at = (at + 1) & t->visited.mask)
-        if (t->visited.keys[at] == key)
+    for (at = slot_of(key, v->mask); (here = key_at(v, at)) != 0; at = (at + 1) & v->mask)
+        if (here == key)
             return 1;
     return 0;
+}
+
+/* The table grows at half full: short probes, and a free slot ends each. */
+static int visited_full(const Visited *v)
+{
+    return !v->keys || (v->count + 1) * 2 > v->mask + 1;
 }
 
 static int grow_visited(Tracer *t)
 {
     Visited *v = &t->visited;
-    size_t size = v->keys ? (v->mask + 1) * 2 : 4096, n, at;
-    uint64_t *keys;
-    if (size > SIZE_MAX / sizeof *keys)
+    Visited grown;
+    size_t size = v->keys ? (v->mask + 1) * 2 : 4096, n, at, width;
+    grown.narrow = v->narrow;
+    width = grown.narrow ? sizeof(uint32_t) : sizeof(uint64_t);
+    if (size > SIZE_MAX / width)
         return 0;
-    keys = (uint64_t *)calloc(size, sizeof *keys);
-    if (!keys)
+    grown.keys = calloc(size, width);
+    if (!grown.keys)
         return 0;
-    for (n = 0; v->keys && n <= v->mask; n++)
-        if (v->keys[n]) {
-            for (at = slot_of(v->keys[n], size - 1); keys[at]; at = (at + 1) & (size - 1))
+    grown.mask = size - 1;
+    grown.count = v->count;
+    for (n = 0; v->keys && n <= v->mask; n++) {
+        uint64_t key = key_at(v, n);
+        if (key) {
+            for (at = slot_of(key, grown.mask); key_at(&grown, at); at = (at + 1) & grown.mask)
                 ;
-            keys[at] = v->keys[n];
+            put_key(&grown, at, key);
         }
+    }
     free(v->keys);
-    v->keys = keys;
-    v->mask = size - 1;
+    *v = grown;
     return 1;
 }
 
 static void set_bit(Tracer *t, size_t edge, int k)
 {
-    uint64_t key = crossing_key(t, edge, k);
+    Visited *v = &t->visited;
+    uint64_t key = crossing_key(t, edge, k), here;
     size_t at;
-    if ((!t->visited.keys || (t->visited.count + 1) * 2 > t->visited.mask + 1) && !grow_visited(t)) {
+    if (visited_full(v) && !grow_visited(t)) {
         t->failed = 1;
         return;
     }
-    for (at = slot_of(key, t->visited.mask); t->visited.keys[at]; at = (at + 1) & t->visited.mask)
-        if (t->visited.keys[at] == key)
+    for (at = slot_of(key, v->mask); (here = key_at(v, at)) != 0; at = (at + 1) & v->mask)
+        if (here == key)
             return;
-    t->visited.keys[at] = key;
-    t->visited.count++;
+    put_key(v, at, key);
+    v->count++;
 }
 
 /* ---- z of a point lying on the surface ------------------------------------- */
@@ -324,6 +353,13 @@ static OrvContourCell *cell_record(Tracer *t, size_t c, int32_t *number)
     return &st->records[*number];
 }
 
+/* The list a filed segment belongs to: its second point's side for a
+ * corner it cuts off, the crossing list between opposite sides. */
+static int segment_list(const OrvContourSegment *seg)
+{
+    return (seg->side1 ^ seg->side2) == 2 ? ORV3D_CROSSING_LIST : seg->side2;
+}
+
 /* Pools a segment of list `list` of cell c, in filing order. */
 static int add_segment(Tracer *t, size_t c, int list, const OrvContourSegment *seg)
 {
@@ -333,7 +369,7 @@ static int add_segment(Tracer *t, size_t c, int list, const OrvContourSegment *s
     PooledSegment *ps;
     if (!cell)
         return 0;
-    if (cell->count[list] == INT32_MAX) {
+    if (cell->count[list] == UINT16_MAX) {
         t->failed = 1;
         return 0;
     }
@@ -354,7 +390,6 @@ static int add_segment(Tracer *t, size_t c, int list, const OrvContourSegment *s
     ps = &b->items[b->used++];
     ps->seg = *seg;
     ps->record = number;
-    ps->list = list;
     t->pooled++;
     cell->count[list]++;
     if (cell->segment_count < INT32_MAX)
@@ -399,7 +434,8 @@ static int settle_segments(Tracer *t)
         for (n = 0; n < b->used; n++) {
             const PooledSegment *ps = &b->items[n];
             OrvContourCell *cell = &st->records[ps->record];
-            cell->list[ps->list][cell->count[ps->list]++] = ps->seg;
+            int list = segment_list(&ps->seg);
+            cell->list[list][cell->count[list]++] = ps->seg;
         }
     }
     free_pool(t);
@@ -413,7 +449,7 @@ static int file_segment(Tracer *t, size_t cell, int k, int e, OrvContourPoint *i
     OrvContourSegment seg;
     int list;
 
-    seg.level = k;
+    seg.level = (uint16_t)k;
     if ((e ^ s) == 2) {
         list = ORV3D_CROSSING_LIST;
         if (e >= 2) {
@@ -739,6 +775,12 @@ void compute_contours(Orv3dGraph *chart)
         report_message(chart, "Grid too large for contours");
         return;
     }
+    if (tracing && t.level_count > ORV3D_TRACE_MAX_LEVELS) {
+        report_message(chart, "Too many contour levels for contours");
+        return;
+    }
+    t.visited.narrow = ((unsigned long long)t.nx * (t.ny - 1) + (unsigned long long)t.ny * (t.nx - 1) + 1)
+                           * (unsigned long long)(t.level_count + 1) < UINT32_MAX;
     ncells = (size_t)(t.nx - 1) * (size_t)(t.ny - 1);
     st = (CellStore *)calloc(1, sizeof *st);
     if (tracing) {

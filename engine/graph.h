@@ -275,7 +275,9 @@ typedef struct Orv3dGraph {
     Orv3dBrushRecord *brush_records;
     int32_t fill_mode;
     HDC kind_dc;                        /* the context kind_flags describe */
-    int32_t kind_flags;                 /* 1 metafile by technology, 2 Windows metafile */
+    int32_t kind_flags;                 /* what the driver learnt of kind_dc: metafile kinds, raster caps */
+    int32_t text_color_known;           /* the driver set dc_text_color on kind_dc */
+    COLORREF dc_text_color;
     HDC pen_dc, brush_dc;               /* where the driver last selected its current pen / brush */
     HDC fill_run_dc;                    /* the context of an open fill run, if any */
     HGDIOBJ fill_run_pen;               /* the pen the null pen of the run stands in for */

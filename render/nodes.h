@@ -12,12 +12,16 @@ extern "C" {
 
 struct Orv3dGraph;
 
+/* Nine bytes a node: a 1000 x 1000 grid's cache stays within 1.125 times
+ * the grid's own doubles. */
+#pragma pack(push, 1)
 typedef struct OrvNode {
-    int32_t x, y;             /* device point */
-    unsigned char outside;    /* outside the axis limits, or rejected by picking */
-    unsigned char hole;
-    unsigned char drawn;      /* set by the cell painters */
+    int32_t x, y;                   /* device point */
+    unsigned char outside : 1;      /* outside the axis limits, or rejected by picking */
+    unsigned char hole : 1;
+    unsigned char drawn : 1;        /* set by the cell painters */
 } OrvNode;
+#pragma pack(pop)
 
 /* Allocates a zero-filled cache (one row per x index of grid data holding
  * ny nodes, one row per series of point data), projects it and builds the

@@ -127,15 +127,49 @@ void mesh_edges(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int i, int j)
         line(g, &p[1], &p[2]);
         return;
     }
-    if (draw_procs.set_solid_line) draw_procs.set_solid_line(g, c);
     if (mesh_flag(g->ymesh_lines, i, nx))     edges |= 1;   /* corner 0 -> 1 */
     if (mesh_flag(g->xmesh_lines, j + 1, ny)) edges |= 2;   /* corner 1 -> 2 */
     if (mesh_flag(g->ymesh_lines, i + 1, nx)) edges |= 4;   /* corner 2 -> 3 */
     if (mesh_flag(g->xmesh_lines, j, ny))     edges |= 8;   /* corner 3 -> 0 */
     /* an edge shared with a cell painted later is left to that cell, which
      * draws it over this one anyway */
-    edges &= ~cell_edges_drawn_later(g, i, j);
+    if (edges)
+        edges &= ~cell_edges_drawn_later(g, i, j);
+    if (!edges)
+        return;                 /* a cell between the shown mesh lines */
+    if (draw_procs.set_solid_line) draw_procs.set_solid_line(g, c);
     draw_edge_runs(g, p, edges);
+}
+
+int outlined_cells = 1;
+
+/* A whole cell with all four mesh edges showing, under a plain shaded or
+ * hidden-line fill: one polygon filled in the fill colour and outlined with
+ * the mesh pen.  That is the picture of the fill followed by the four
+ * edges, and so of the fill followed by the edges no later cell draws over
+ * (a later cell draws the edge it shares with this one over the same
+ * pixels).  Returns 0 when the cell is not such a cell. */
+static int outlined_cell_fill(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int i, int j, int steps)
+{
+    int nx = g->surface_work.nx, ny = g->surface_work.ny, fill = steps & ~ORV3D_FILL_CONTOURS, turn;
+    if (!outlined_cells || n != 4 || !draw_procs.fill_outlined_polygon || !draw_procs.set_solid_line)
+        return 0;
+    if (fill != (ORV3D_FILL_SHADED | ORV3D_FILL_MESH) && fill != (ORV3D_FILL_HIDDEN | ORV3D_FILL_MESH))
+        return 0;
+    if (!mesh_flag(g->ymesh_lines, i, nx) || !mesh_flag(g->xmesh_lines, j + 1, ny)
+        || !mesh_flag(g->ymesh_lines, i + 1, nx) || !mesh_flag(g->xmesh_lines, j, ny))
+        return 0;
+    turn = cell_turn(poly->p, n);
+    if (fill & ORV3D_FILL_SHADED) {
+        if (draw_procs.set_solid_fill)
+            draw_procs.set_solid_fill(g, turn < 0 ? g->SURFACE_BOTTOM_COLOR : g->SURFACE_TOP_COLOR);
+    } else {
+        if (draw_procs.set_fill_color) draw_procs.set_fill_color(g, plot_background_color(g));
+        if (draw_procs.set_fill_mode) draw_procs.set_fill_mode(g, ORV3D_FILL_SOLID);
+    }
+    draw_procs.set_solid_line(g, turn < 0 ? g->MESH_BOTTOM_COLOR : g->MESH_TOP_COLOR);
+    draw_procs.fill_outlined_polygon(g, poly->p, 4);
+    return 1;
 }
 
 void surface_cell_fill(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int skip, int i, int j)
@@ -145,6 +179,11 @@ void surface_cell_fill(Orv3dGraph *g, const OrvCellPolygon *poly, int n, int ski
 
     if (skip || !steps)
         return;
+    if (outlined_cell_fill(g, poly, n, i, j, steps)) {
+        if (steps & ORV3D_FILL_CONTOURS)
+            draw_cell_zone_edges(g, ri, rj);
+        return;
+    }
     if (steps & ORV3D_FILL_HIDDEN)
         hidden_line_fill(g, poly, n);
     if (steps & ORV3D_FILL_SHADED)

@@ -59,6 +59,10 @@ void draw_current_cell_kind(struct Orv3dGraph *g, int i, int j, int code);
 void hidden_line_fill(struct Orv3dGraph *g, const OrvCellPolygon *poly, int n);
 void shaded_fill(struct Orv3dGraph *g, const OrvCellPolygon *poly, int n);
 void mesh_edges(struct Orv3dGraph *g, const OrvCellPolygon *poly, int n, int i, int j);
+/* 1 (the default): a whole cell whose four mesh edges show is filled and
+ * outlined in one polygon; 0: the fill and the edges are drawn apart (for
+ * comparing the two). */
+extern int outlined_cells;
 /* Sign (-1, 0, 1) of the sum of x_k . y_(k+1) - x_(k+1) . y_k over the n
  * corners (in 64 bits). */
 int  cell_turn(const Orv3dDevPoint *p, int n);

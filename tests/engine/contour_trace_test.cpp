@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "contour_fixture.h"
+#include "messages.h"
 
 namespace {
 
@@ -157,6 +158,40 @@ TEST(ContourTrace, MoreThan255LevelsInOneCell)
     EXPECT_EQ(1, d->point.series[299].npoints);
     EXPECT_EQ(299.5 / 1000.0, d->point.series[299].points[0].x);
     Orv3dFreeData(d, 1);
+}
+
+// A level index is kept in 16 bits and a list counts up to 65535: that
+// many levels still trace, one more is refused with a message and leaves
+// no lines (nothing is cut short or wrapped).
+TEST(ContourTrace, LevelsUpToWhatASegmentCarries)
+{
+    struct Case {
+        int levels;
+        bool traced;
+    } cases[] = {{ORV3D_TRACE_MAX_LEVELS, true}, {ORV3D_TRACE_MAX_LEVELS + 1, false}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.levels);
+        ContourChart c;
+        c.grid(2, 2, [](int i, int) { return i * 100000.0; });
+        std::vector<double> lv;
+        for (int n = 0; n < k.levels; n++) lv.push_back(n + 0.5);
+        c.levels(lv);
+        c.g->DEBUG = 1;     // the chart's messages are recorded
+        orv3d_clear_last_message();
+        c.trace();
+        if (k.traced) {
+            EXPECT_EQ(k.levels, c.line_count());
+            OrvContourCell *cell = c.cell(0, 0);
+            ASSERT_NE(nullptr, cell);
+            ASSERT_EQ(k.levels, cell->count[ORV3D_CROSSING_LIST]);
+            EXPECT_EQ(k.levels - 1, cell->list[ORV3D_CROSSING_LIST][0].level);
+            EXPECT_EQ(0, cell->list[ORV3D_CROSSING_LIST][k.levels - 1].level);
+        } else {
+            EXPECT_EQ(0, c.line_count());
+            ASSERT_NE(nullptr, orv3d_last_message());
+            EXPECT_STREQ("Too many contour levels for contours", orv3d_last_message());
+        }
+    }
 }
 
 TEST(ContourTrace, ZoneDataTakesZFromTheSurface)

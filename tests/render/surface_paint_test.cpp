@@ -69,7 +69,14 @@ TEST(SurfaceFill, MeshEdgesFollowTheMeshLinesAndTheTurn)
     OrvCellPolygon down = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 0};
     mesh_edges(c.g, &down, 4, 0, 2);   // corner 3 -> 0 would be y 2: not shown
     EXPECT_EQ(rec.count("draw_line2"), 0);
-    EXPECT_EQ(rec.ops("set_solid_line")[0].args[0], 0x000080);
+    // a cell between the shown mesh lines draws nothing and sets no pen
+    EXPECT_EQ(rec.count("set_solid_line"), 0);
+    EXPECT_EQ(rec.count("draw_lines2"), 0);
+    rec.clear();
+    mesh_edges(c.g, &down, 4, 0, 1);   // corner 3 -> 0 is y 1: shown
+    ASSERT_EQ(rec.count("draw_line2"), 1);
+    ASSERT_EQ(rec.count("set_solid_line"), 1);
+    EXPECT_EQ(rec.ops("set_solid_line")[0].args[0], 0x000080);   // positive turn: top
 
     rec.clear();
     OrvCellPolygon tri = {{{5, 5}, {0, 0}, {10, 0}, {5, 5}, {5, 5}}, 1};
