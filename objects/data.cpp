@@ -227,7 +227,7 @@ void CData::SetDataValue(long row, long column, double value)
 {
     GetDataValue(row, column);
     OrvRequireFinite(this, value);
-    OwnValues();
+    OwnValues(true);
     m_arrays.Value(row - 1, column - 1) = value;
     Rebuild();
 }

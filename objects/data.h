@@ -273,8 +273,11 @@ private:
     Orv3dData* MakeEngineSet(bool share);
     /* Makes the value block the object's alone before its values change,
      * so that no set built earlier (the one the chart shows, one a batch
-     * keeps) sees the change; out-of-memory when no copy can be made. */
-    void OwnValues();
+     * keeps) sees the change; out-of-memory when no copy can be made.
+     * With `rebuildFollows` (the caller rebuilds right after the write) an
+     * attached, unbatched object writes into the block its shown set
+     * shares, when no one else holds it. */
+    void OwnValues(bool rebuildFollows = false);
     /* Lets a grid set whose values equal the fields lie in the object's
      * value block, dropping its copy. */
     void ShareValuesWith(Orv3dData* set);

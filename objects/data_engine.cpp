@@ -63,8 +63,13 @@ bool BlockFits(const OrvDataArrays& arrays, long rows, long columns)
  * still shares.  Each set holds the block it lies in, so freeing the
  * object, the chart or a set in any order leaves no one reading freed
  * values. */
-void CData::OwnValues()
+void CData::OwnValues(bool rebuildFollows)
 {
+    /* A write that is rebuilt at once may go into the block the chart shows
+     * when that set is its only other holder: the rebuild replaces it. */
+    if (rebuildFollows && CanAttach() && m_arrays.values.Block() && m_arrays.values.Block()->holders == 2 &&
+        Orv3dGridValueBlock(m_engine) == m_arrays.values.Block() && OwnSetInResource())
+        return;
     if (!m_arrays.values.Unshare())
         OrvThrowMemoryException();
 }

@@ -306,7 +306,7 @@ BOOL CData::CopyZArrayIn(VARIANT* array)
         RaiseZArrayFault(fault.code, fault.status);
     /* Everything converted: the values go in together, built once. */
     if (m_arrays.HasValues()) {
-        OwnValues();
+        OwnValues(true);
         for (long r = 0; r < m_rowCount; ++r) {
             for (long c = 0; c < m_columnCount; ++c)
                 m_arrays.Value(r, c) = values[(size_t)r * (size_t)m_columnCount + (size_t)c];

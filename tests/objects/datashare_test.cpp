@@ -154,10 +154,31 @@ TEST_F(DataShare, EveryOrderOfCallsReadsLiveValues)
               EXPECT_EQ(RaisedBy([&] { t.data->SetDataValue(2, 3, 99.0); }).status, E_OUTOFMEMORY);
           },
           { start, start, true } },
-        { "an unbatched write refused for memory changes nothing",
+        { "an unbatched write needs no copy of the grid",
           [](DataShare& t) {
               FailNthAlloc fail(1);
-              EXPECT_EQ(RaisedBy([&] { t.data->SetDataValue(2, 3, 99.0); }).status, E_OUTOFMEMORY);
+              EXPECT_FALSE(RaisedBy([&] { t.data->SetDataValue(2, 3, 99.0); }).raised);
+          },
+          { 99.0, 99.0, true } },
+        { "a write while a set built earlier is held elsewhere copies first",
+          [](DataShare& t) {
+              /* A second holder, as a set kept by a failed build would be. */
+              Orv3dValueBlock* block = Orv3dGridValueBlock(t.data->GetOwnEngineData());
+              orv3d_value_block_hold(block);
+              t.data->SetDataValue(2, 3, 99.0);
+              EXPECT_EQ(block->values[1 * kColumns + 2], Start(2, 3));
+              orv3d_value_block_release(block);
+          },
+          { 99.0, 99.0, true } },
+        { "a write refused for memory changes nothing",
+          [](DataShare& t) {
+              Orv3dValueBlock* block = Orv3dGridValueBlock(t.data->GetOwnEngineData());
+              orv3d_value_block_hold(block);
+              {
+                  FailNthAlloc fail(1);
+                  EXPECT_EQ(RaisedBy([&] { t.data->SetDataValue(2, 3, 99.0); }).status, E_OUTOFMEMORY);
+              }
+              orv3d_value_block_release(block);
           },
           { start, start, true } },
         { "values replaced", [start](DataShare& t) { EXPECT_EQ(t.data->UpdateDataValue(start, 5.0), 1); },
