@@ -174,6 +174,18 @@ static void free_rows(double **rows, int nx)
     free(rows);
 }
 
+/* Rows of their own are freed one by one; rows lying in a shared block
+   only give up the set's hold on it. */
+static void free_grid_rows(double **rows, int nx, Orv3dValueBlock *block)
+{
+    if (block) {
+        free(rows);
+        orv3d_value_block_release(block);
+        return;
+    }
+    free_rows(rows, nx);
+}
+
 void Orv3dFreeData(Orv3dData *data, int free_arrays)
 {
     int k;
@@ -184,13 +196,13 @@ void Orv3dFreeData(Orv3dData *data, int free_arrays)
     switch (data->type) {
     case ORV3D_DATA_GRID:
         if (free_arrays)
-            free_rows(data->grid.values, data->grid.nx);
+            free_grid_rows(data->grid.values, data->grid.nx, data->grid.block);
         break;
     case ORV3D_DATA_IRGRID:
         if (free_arrays) {
             free(data->irgrid.xgrid);
             free(data->irgrid.ygrid);
-            free_rows(data->irgrid.values, data->irgrid.nx);
+            free_grid_rows(data->irgrid.values, data->irgrid.nx, data->irgrid.block);
         }
         break;
     case ORV3D_POINT:

@@ -25,6 +25,19 @@ typedef struct Orv3dSeries {
     Orv3dPoint *points;
 } Orv3dSeries;
 
+/* A block of grid values, row by row (node (ix, iy) at ix * ny + iy), that
+   the rows of one or more grid data sets may lie in.  Every set whose rows
+   lie in it, and whoever else keeps it, is one of its holders; the last
+   holder to let go frees it.  The header and the values are one heap
+   block: the values start ORV3D_VALUE_BLOCK_HEADER bytes in. */
+typedef struct Orv3dValueBlock {
+    long holders;
+    size_t count;        /* doubles */
+    double *values;
+} Orv3dValueBlock;
+
+#define ORV3D_VALUE_BLOCK_HEADER 16
+
 /* The three layouts share their first field, type. */
 typedef struct Orv3dGridData {
     int type;            /* ORV3D_DATA_GRID */
@@ -33,6 +46,7 @@ typedef struct Orv3dGridData {
     double xstep, ystep;
     double xorig, yorig;
     double **values;     /* nx rows of ny values: values[ix][iy] */
+    Orv3dValueBlock *block;  /* the block the rows lie in, or none (rows of their own) */
 } Orv3dGridData;
 
 typedef struct Orv3dIrGridData {
@@ -42,6 +56,7 @@ typedef struct Orv3dIrGridData {
     double *xgrid;       /* nx x positions */
     double *ygrid;       /* ny y positions */
     double **values;
+    Orv3dValueBlock *block;  /* as for a regular grid */
 } Orv3dIrGridData;
 
 typedef struct Orv3dPointData {
@@ -84,8 +99,26 @@ Orv3dData *Orv3dMakePointData(int nseries, int npoints, double hole, int allocat
    on a negative n (series unchanged) or exhausted memory (series empty). */
 int  Orv3dAllocSeries(Orv3dSeries *series, int npoints);
 /* Forgets the data set in every chart that shows it, then frees it; with
-   free_arrays also the arrays it holds.  A null data set is ignored. */
+   free_arrays also the arrays it holds (rows lying in a shared block: the
+   row array, and the set's hold on the block).  A null data set is
+   ignored. */
 void Orv3dFreeData(Orv3dData *data, int free_arrays);
+
+/* Shared value blocks.  A block is made with one holder.  Hold adds one;
+   release drops one and frees the block with its last holder (a null
+   block is ignored). */
+Orv3dValueBlock *orv3d_value_block_init(void *memory, size_t count);
+void orv3d_value_block_hold(Orv3dValueBlock *block);
+void orv3d_value_block_release(Orv3dValueBlock *block);
+/* Lays the rows of a grid or irregular grid set with at least one node into
+   `block` (which must hold exactly nx x ny values, the set's own values
+   being no longer needed): the set's own rows, or its hold on another
+   block, are released and the set becomes a holder of `block`.  1, or 0
+   with the set unchanged when the set or the block does not fit.  No
+   allocation: it cannot fail on memory. */
+int  Orv3dShareGridValues(Orv3dData *data, Orv3dValueBlock *block);
+/* The block a set's rows lie in, or none. */
+Orv3dValueBlock *Orv3dGridValueBlock(const Orv3dData *data);
 
 /* Reason texts fit in ORV3D_DATA_MESSAGE_SIZE characters.  The message
    buffer may be null. */

@@ -248,6 +248,7 @@ void CData::SetDataValue(long row, long column, double value)
 {
     GetDataValue(row, column);
     OrvRequireFinite(this, value);
+    OwnValues(true);
     m_arrays.Value(row - 1, column - 1) = value;
     Rebuild();
 }

@@ -273,8 +273,20 @@ private:
     void Rebuild() { BuildEngineData(FALSE); }
     /* The owner's resource id, or ORV_NO_RESOURCE. */
     WORD OwnerResource();
-    /* A new engine data set from the fields, or null when memory ran out. */
-    Orv3dData* MakeEngineSet();
+    /* A new engine data set from the fields, or null when memory ran out.
+     * With `share` a grid's rows lie in the object's own value block (the
+     * set becomes one of its holders) instead of a copy. */
+    Orv3dData* MakeEngineSet(bool share);
+    /* Makes the value block the object's alone before its values change,
+     * so that no set built earlier (the one the chart shows, one a batch
+     * keeps) sees the change; out-of-memory when no copy can be made.
+     * With `rebuildFollows` (the caller rebuilds right after the write) an
+     * attached, unbatched object writes into the block its shown set
+     * shares, when no one else holds it. */
+    void OwnValues(bool rebuildFollows = false);
+    /* Lets a grid set whose values equal the fields lie in the object's
+     * value block, dropping its copy. */
+    void ShareValuesWith(Orv3dData* set);
     /* Attaches `made` (owned from now on) and frees the old set. */
     void Attach(Orv3dData* made);
     void NotifyParent();
@@ -288,8 +300,9 @@ private:
     void TakeFieldsFrom(Orv3dData* set);
     /* A grid's values from a set of the same layout and size. */
     void TakeGridValues(const Orv3dData* set);
-    /* MakeEngineSet, raising out-of-memory. */
-    Orv3dData* MakeWorkSet();
+    /* MakeEngineSet, raising out-of-memory.  A set that is changed in
+     * place is not shared. */
+    Orv3dData* MakeWorkSet(bool share = false);
     /* A batched object's fields as a new set (kept in `scratch`), else the
      * current set. */
     Orv3dData* SourceSet(Orv3dData** scratch);

@@ -6,6 +6,8 @@
 #include "classlib/exceptions.h"
 #include "control/errors.h"
 
+#include <stdlib.h>
+
 int (*orv_data_alloc_series)(Orv3dSeries* series, int npoints) = &Orv3dAllocSeries;
 
 namespace {
@@ -45,31 +47,78 @@ bool ReadValues(double** values, long rows, long columns, double hole, OrvDataAr
     return true;
 }
 
+/* Whether the value block holds exactly the grid of rows x columns. */
+bool BlockFits(const OrvDataArrays& arrays, long rows, long columns)
+{
+    return rows > 0 && columns > 0 && arrays.HasValues() && arrays.rows == rows && arrays.columns == columns;
+}
+
 }  // namespace
 
 /* ---- building ---- */
 
-Orv3dData* CData::MakeEngineSet()
+/* The values have one copy between the object and the sets built from
+ * them: a set built to be shown lies in the object's value block, and the
+ * object takes a copy of its own before it changes a value that a set
+ * still shares.  Each set holds the block it lies in, so freeing the
+ * object, the chart or a set in any order leaves no one reading freed
+ * values. */
+void CData::OwnValues(bool rebuildFollows)
+{
+    /* A write that is rebuilt at once may go into the block the chart shows
+     * when that set is its only other holder: the rebuild replaces it. */
+    if (rebuildFollows && CanAttach() && m_arrays.values.Block() && m_arrays.values.Block()->holders == 2 &&
+        Orv3dGridValueBlock(m_engine) == m_arrays.values.Block() && OwnSetInResource())
+        return;
+    if (!m_arrays.values.Unshare())
+        OrvThrowMemoryException();
+}
+
+void CData::ShareValuesWith(Orv3dData* set)
+{
+    if (set && set->type == m_layout && m_layout != 3 && set->grid.nx == m_arrays.rows &&
+        set->grid.ny == m_arrays.columns && BlockFits(m_arrays, m_arrays.rows, m_arrays.columns))
+        Orv3dShareGridValues(set, m_arrays.values.Block());
+}
+
+Orv3dData* CData::MakeEngineSet(bool share)
 {
     const int rows = (int)m_rowCount, columns = (int)m_columnCount;
+    /* Sharing: the set gets only its row array (and an irregular grid its
+     * positions); its rows lie in the object's value block. */
+    const bool lay = share && m_layout != 3 && BlockFits(m_arrays, rows, columns);
     if (m_layout == 1) {
         Orv3dData* made = Orv3dMakeGridData(rows, columns, m_hole, SpacingAt(m_arrays.rowSpacings, 0),
-                                            SpacingAt(m_arrays.columnSpacings, 0), m_rowOrigin, m_columnOrigin, 1);
-        if (made)
+                                            SpacingAt(m_arrays.columnSpacings, 0), m_rowOrigin, m_columnOrigin,
+                                            lay ? 0 : 1);
+        if (made && lay && !Orv3dShareGridValues(made, m_arrays.values.Block())) {
+            Orv3dFreeData(made, 1);
+            return nullptr;
+        }
+        if (made && !lay)
             CopyValues(m_arrays, rows, columns, made->grid.values);
         return made;
     }
     if (m_layout == 2) {
-        Orv3dData* made = Orv3dMakeIrGridData(rows, columns, m_hole, 1);
+        Orv3dData* made = Orv3dMakeIrGridData(rows, columns, m_hole, lay ? 0 : 1);
         if (!made)
             return nullptr;
         Orv3dIrGridData& grid = made->irgrid;
+        if (lay) {
+            grid.xgrid = static_cast<double*>(calloc(rows > 0 ? (size_t)rows : 1, sizeof(double)));
+            grid.ygrid = static_cast<double*>(calloc(columns > 0 ? (size_t)columns : 1, sizeof(double)));
+            if (!grid.xgrid || !grid.ygrid || !Orv3dShareGridValues(made, m_arrays.values.Block())) {
+                Orv3dFreeData(made, 1);
+                return nullptr;
+            }
+        }
         for (int r = 0; r < rows; ++r)
             grid.xgrid[r] = r == 0 ? m_rowOrigin : grid.xgrid[r - 1] + SpacingAt(m_arrays.rowSpacings, (size_t)r - 1);
         for (int c = 0; c < columns; ++c)
             grid.ygrid[c] =
                 c == 0 ? m_columnOrigin : grid.ygrid[c - 1] + SpacingAt(m_arrays.columnSpacings, (size_t)c - 1);
-        CopyValues(m_arrays, rows, columns, grid.values);
+        if (!lay)
+            CopyValues(m_arrays, rows, columns, grid.values);
         return made;
     }
     Orv3dData* made = Orv3dMakePointData((int)m_series.size(), 1, m_hole, 0);
@@ -133,7 +182,7 @@ void CData::BuildEngineData(BOOL clear)
     if (!CanAttach())
         return;
     /* A set that cannot be made leaves the attached one in place. */
-    Orv3dData* made = MakeEngineSet();
+    Orv3dData* made = MakeEngineSet(true);
     if (!made)
         OrvThrowMemoryException();
     Attach(made);
@@ -255,6 +304,8 @@ void CData::LoadFromEngineData(CData* target, Orv3dData* data)
         target->m_columnCount = columns;
         target->m_rowOrigin = rowOrigin;
         target->m_columnOrigin = columnOrigin;
+        /* The set and the object now hold the same values: one copy. */
+        target->ShareValuesWith(data);
     }
     Orv3dData* old = target->m_engine;
     target->m_engine = data;

@@ -106,15 +106,18 @@ void CData::TakeGridValues(const Orv3dData* set)
     int ny = m_layout == 1 ? set->grid.ny : set->irgrid.ny;
     if (!values || nx != m_arrays.rows || ny != m_arrays.columns)
         return;
+    if (Orv3dGridValueBlock(set) == m_arrays.values.Block())
+        return;
+    OwnValues();
     for (long r = 0; r < nx; ++r) {
         for (long c = 0; c < ny; ++c)
             m_arrays.Value(r, c) = values[r][c];
     }
 }
 
-Orv3dData* CData::MakeWorkSet()
+Orv3dData* CData::MakeWorkSet(bool share)
 {
-    Orv3dData* made = MakeEngineSet();
+    Orv3dData* made = MakeEngineSet(share);
     if (!made)
         OrvThrowMemoryException();
     return made;
@@ -153,6 +156,7 @@ void CData::Smooth(double weight)
     OwnedSet work(MakeWorkSet());
     Orv3dDataSmooth(work.get(), weight);
     TakeGridValues(work.get());
+    ShareValuesWith(work.get());
     AdoptSet(work.release(), CanAttach());
 }
 
@@ -164,6 +168,7 @@ long CData::UpdateDataValue(double oldValue, double newValue)
         TakeFieldsFrom(work.get());
     else
         TakeGridValues(work.get());
+    ShareValuesWith(work.get());
     AdoptSet(work.release(), CanAttach());
     return replaced;
 }
@@ -174,7 +179,7 @@ Orv3dData* CData::SourceSet(Orv3dData** scratch)
 {
     *scratch = nullptr;
     if (m_batched) {
-        *scratch = MakeWorkSet();
+        *scratch = MakeWorkSet(true);
         return *scratch;
     }
     return GetCurrentEngineData();
@@ -267,7 +272,7 @@ BOOL CData::WriteDataFile(const std::wstring& fileName)
 {
     /* A detached object never builds a set of its own: its fields are
      * written. */
-    OwnedSet scratch(m_parent ? nullptr : MakeWorkSet());
+    OwnedSet scratch(m_parent ? nullptr : MakeWorkSet(true));
     Orv3dData* source = m_parent ? m_engine : scratch.get();
     if (!source)
         return FALSE;
@@ -303,6 +308,7 @@ BOOL CData::CopyZArrayIn(VARIANT* array)
         RaiseZArrayFault(fault.code, fault.status);
     /* Everything converted: the values go in together, built once. */
     if (m_arrays.HasValues()) {
+        OwnValues(true);
         for (long r = 0; r < m_rowCount; ++r) {
             for (long c = 0; c < m_columnCount; ++c)
                 m_arrays.Value(r, c) = values[(size_t)r * (size_t)m_columnCount + (size_t)c];

@@ -257,6 +257,7 @@ bool CData::LoadValueRun(CPropExchange* px)
         m_arrays.columns != m_columnCount)
         return false;
     const size_t count = (size_t)m_rowCount * (size_t)m_columnCount;
+    OwnValues();
     if (!px->ExchangeDoubleRun(m_arrays.values.data(), count))
         return false;
     /* Each value as its setter would take it: a value that is not finite

@@ -64,34 +64,52 @@ COrvDoubles& COrvDoubles::operator=(COrvDoubles&& other) noexcept
 {
     if (this != &other) {
         Free();
-        m_data = other.m_data;
-        m_size = other.m_size;
-        other.m_data = nullptr;
-        other.m_size = 0;
+        m_block = other.m_block;
+        other.m_block = nullptr;
     }
     return *this;
 }
+
+namespace {
+
+Orv3dValueBlock* NewBlock(size_t count)
+{
+    if (count > (SIZE_MAX - ORV3D_VALUE_BLOCK_HEADER) / sizeof(double))
+        return nullptr;
+    return orv3d_value_block_init(orv_data_alloc(ORV3D_VALUE_BLOCK_HEADER + count * sizeof(double)), count);
+}
+
+}  // namespace
 
 bool COrvDoubles::Allocate(size_t count)
 {
     Free();
     if (count == 0)
         return true;
-    if (count > SIZE_MAX / sizeof(double))
-        return false;
-    auto* block = static_cast<double*>(orv_data_alloc(count * sizeof(double)));
+    Orv3dValueBlock* block = NewBlock(count);
     if (!block)
         return false;
-    m_data = block;
-    m_size = count;
+    m_block = block;
+    return true;
+}
+
+bool COrvDoubles::Unshare()
+{
+    if (!Shared())
+        return true;
+    Orv3dValueBlock* copy = NewBlock(m_block->count);
+    if (!copy)
+        return false;
+    memcpy(copy->values, m_block->values, m_block->count * sizeof(double));
+    orv3d_value_block_release(m_block);
+    m_block = copy;
     return true;
 }
 
 void COrvDoubles::Free()
 {
-    free(m_data);
-    m_data = nullptr;
-    m_size = 0;
+    orv3d_value_block_release(m_block);
+    m_block = nullptr;
 }
 
 void OrvDataArrays::Clear()

@@ -16,40 +16,46 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "orv3d_data.h"
+
 /* The allocator of the arrays (zero-filled blocks; null when exhausted);
  * tests replace it to make an allocation fail. */
 extern void* (*orv_data_alloc)(size_t bytes);
 
-/* An owned block of doubles. */
+/* A block of doubles, held through a shared value block: the engine data
+ * set built from the values may lie in the same block (one more holder).
+ * Whoever changes the values of a block another holder shares takes a
+ * copy of its own first (Unshare). */
 class COrvDoubles {
 public:
     COrvDoubles() = default;
     ~COrvDoubles() { Free(); }
     COrvDoubles(const COrvDoubles&) = delete;
     COrvDoubles& operator=(const COrvDoubles&) = delete;
-    COrvDoubles(COrvDoubles&& other) noexcept : m_data(other.m_data), m_size(other.m_size)
-    {
-        other.m_data = nullptr;
-        other.m_size = 0;
-    }
+    COrvDoubles(COrvDoubles&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     COrvDoubles& operator=(COrvDoubles&& other) noexcept;
 
     /* Replaces the block by `count` zeros; false (block empty) when the
      * allocator gives none. */
     bool Allocate(size_t count);
     void Free();
+    /* Makes the block this object's alone, copying it when it is shared;
+     * false (block unchanged) when the copy cannot be made. */
+    bool Unshare();
+    bool Shared() const { return m_block && m_block->holders > 1; }
+    /* The shared block, for a data set to lie in. */
+    Orv3dValueBlock* Block() const { return m_block; }
 
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    double* data() { return m_data; }
-    const double* data() const { return m_data; }
-    double& operator[](size_t i) { return m_data[i]; }
-    double operator[](size_t i) const { return m_data[i]; }
-    double back() const { return m_data[m_size - 1]; }
+    size_t size() const { return m_block ? m_block->count : 0; }
+    bool empty() const { return size() == 0; }
+    double* data() { return m_block ? m_block->values : nullptr; }
+    const double* data() const { return m_block ? m_block->values : nullptr; }
+    double& operator[](size_t i) { return m_block->values[i]; }
+    double operator[](size_t i) const { return m_block->values[i]; }
+    double back() const { return m_block->values[size() - 1]; }
 
 private:
-    double* m_data = nullptr;
-    size_t m_size = 0;
+    Orv3dValueBlock* m_block = nullptr;
 };
 
 struct OrvDataArrays {

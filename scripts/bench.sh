@@ -21,5 +21,6 @@ OCX=$(winpath "$BUILD_DIR/jqplexa8.ocx")
 "$ROOT/scripts/with-wine.sh" bash -c "wine regsvr32 /u /s /n /i:design '$OCX'; wine regsvr32 /s /n /i:design '$OCX'"
 
 cd "$BUILD_DIR"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" bash -c 'wine regsvr32 /s /n /i:design jqplexa8.ocx && echo "chart of 1000 x 1000 holds: $(wine examples/data_memory.exe 1000)"'
 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/scripts/with-wine.sh" \
   /usr/bin/python3 "$ROOT/bench/compare.py" "$BUILD_DIR" "$RUNS"

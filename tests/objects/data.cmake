@@ -11,6 +11,15 @@ set_tests_properties(objects.DataHeapCheck.SeriesOutliveTheirDataObject PROPERTI
   ENVIRONMENT "WINEDEBUG=warn+heap" TIMEOUT 120
   PASS_REGULAR_EXPRESSION "PASSED  \\] 2 tests" FAIL_REGULAR_EXPRESSION "FAILED|heap:|Unhandled")
 
+# Grid values shared by a data object and the set its chart shows, under
+# Wine's heap checking.
+add_test(NAME objects.DataHeapCheck.SharedValues
+  COMMAND wine ${CMAKE_CURRENT_BINARY_DIR}/test_objects.exe --gtest_filter=DataShare.*
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(objects.DataHeapCheck.SharedValues PROPERTIES
+  ENVIRONMENT "WINEDEBUG=warn+heap" TIMEOUT 120
+  PASS_REGULAR_EXPRESSION "PASSED  \\] 2 tests" FAIL_REGULAR_EXPRESSION "FAILED|heap:|Unhandled")
+
 # A VBScript client of the registered module.
 if(TARGET jqplexa8)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data_client.vbs ${CMAKE_CURRENT_BINARY_DIR}/data_client.vbs COPYONLY)
