@@ -156,8 +156,14 @@ void COrvFont::Disconnect()
     m_cookie = 0;
 }
 
+LONGLONG COrvFont::SizeToSave(LONGLONG now) const
+{
+    return m_loadedSize.valid && now == m_loadedSize.realised ? m_loadedSize.given : now;
+}
+
 void COrvFont::ReplaceFont(IFont* font)
 {
+    m_loadedSize.valid = false;
     Disconnect();
     if (m_font)
         m_font->Release();
@@ -513,7 +519,7 @@ void COrvFont::PropExchange(CPropExchange* px)
     FontProps now = PropsOf(m_font);
     std::wstring name = now.valid ? now.name : std::wstring(kDefault.lpstrName);
     CY size;
-    size.int64 = now.valid ? now.size : kDefault.cySize.int64;
+    size.int64 = now.valid ? SizeToSave(now.size) : kDefault.cySize.int64;
     BOOL bold = now.bold, italic = now.italic, underline = now.underline, strike = now.strike;
     short weight = now.valid ? now.weight : kDefault.sWeight;
     short charset = now.valid ? now.charset : kDefault.sCharset;
@@ -545,8 +551,15 @@ void COrvFont::PropExchange(CPropExchange* px)
     fresh->put_Strikethrough(strike ? TRUE : FALSE);
     fresh->put_Weight(weight);
     fresh->put_Charset(charset);
+    CY realised;
+    const bool sized = SUCCEEDED(fresh->get_Size(&realised));
     DropHeldHandle();
     ReplaceFont(fresh);
+    if (sized) {
+        m_loadedSize.given = size.int64;
+        m_loadedSize.realised = realised.int64;
+        m_loadedSize.valid = true;
+    }
     Apply(false);
 }
 

@@ -133,6 +133,11 @@ private:
     void Disconnect();
     /* Whether every font property holds its default. */
     bool AtDefaults();
+    /* The size to save: the size a load gave while the font still has what
+     * it made of it (an OLE font rounds a size to what it can realise, and
+     * the rounding does not come back to the same value), else the size the
+     * font has. */
+    LONGLONG SizeToSave(LONGLONG now) const;
 
     IFont* m_font;
     BOOL m_isAmbientFont;
@@ -140,6 +145,12 @@ private:
     DWORD m_cookie;
     bool m_applying;
     XNotify m_xNotify{this};
+    /* The size the last load gave and what the font made of it. */
+    struct LoadedSize {
+        bool valid = false;
+        LONGLONG given = 0;
+        LONGLONG realised = 0;
+    } m_loadedSize;
 };
 
 #endif

@@ -8,5 +8,5 @@ add_library(orv3d_persistparts STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/urlfetch.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/urltempfile.cpp)
 target_include_directories(orv3d_persistparts PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(orv3d_persistparts PUBLIC orv3d_autobase orv3d_classlib wininet)
+target_link_libraries(orv3d_persistparts PUBLIC orv3d_autobase orv3d_classlib wininet shlwapi)
 set(ORV3D_PERSIST_RESOURCES ${CMAKE_SOURCE_DIR}/resources/persist.rc CACHE INTERNAL "")

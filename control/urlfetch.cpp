@@ -1,7 +1,9 @@
 #include "control/urlfetch.h"
 
+#include <shlwapi.h>
 #include <wininet.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -162,7 +164,113 @@ HINTERNET OpenWebRequest(HINTERNET session, const std::wstring& url, DWORD flags
     return request;
 }
 
+/* Copies what `read` gives, block by block, into `into`: the first block
+ * must pass the header test, and a copy past `limit` bytes stops as a
+ * failure.  `read` fills a block as far as the source goes (fewer bytes only
+ * at its end); when it fails, `failed` says why. */
+OrvFetchResult CopyBlocks(const std::function<bool(BYTE*, DWORD, DWORD*)>& read,
+                          const std::function<void(OrvFetchResult&)>& failed, COrvFile& into, const OrvHeaderTest& test,
+                          ULONGLONG limit)
+{
+    OrvFetchResult result;
+    std::vector<BYTE> block(ORV_URL_BLOCK);
+    ULONGLONG total = 0;
+    for (bool first = true;; first = false) {
+        DWORD got = 0;
+        if (!read(block.data(), ORV_URL_BLOCK, &got)) {
+            failed(result);
+            return result;
+        }
+        if (first && !(test && test(block.data(), got))) {
+            result.status = ORV_FETCH_NOT_A_CHART;
+            return result;
+        }
+        if (got > limit - total) {
+            result.status = ORV_FETCH_TOO_LARGE;
+            return result;
+        }
+        if (got)
+            into.Write(block.data(), got);
+        total += got;
+        if (got < ORV_URL_BLOCK)
+            break;
+    }
+    result.status = ORV_FETCH_OK;
+    result.bytes = total;
+    return result;
+}
+
+/* The system's message for a failure of its file functions. */
+std::wstring SystemErrorText(DWORD err)
+{
+    wchar_t* text = nullptr;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring out;
+    if (n && text)
+        out.assign(text, n);
+    if (text)
+        LocalFree(text);
+    while (!out.empty() && (out.back() == L'\n' || out.back() == L'\r' || out.back() == L' '))
+        out.pop_back();
+    if (out.size() > kMaxErrorText)
+        out.resize(kMaxErrorText);
+    return out;
+}
+
+/* A file: address names a disk file of this machine or of a share: it is
+ * read as that file (the internet functions need know no such scheme).
+ * Only regular disk files are read. */
+OrvFetchResult FetchFileUrl(const std::wstring& url, COrvFile& into, const OrvHeaderTest& test, ULONGLONG limit)
+{
+    OrvFetchResult result;
+    std::vector<wchar_t> path(32768);
+    DWORD size = (DWORD)path.size();
+    if (FAILED(PathCreateFromUrlW(url.c_str(), path.data(), &size, 0))) {
+        result.status = ORV_FETCH_NOT_OPENED;
+        return result;
+    }
+    HANDLE file = CreateFileW(path.data(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        result.status = ORV_FETCH_NOT_OPENED;
+        result.error = SystemErrorText(GetLastError());
+        return result;
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        result.status = ORV_FETCH_NOT_OPENED;
+        return result;
+    }
+    auto read = [&](BYTE* block, DWORD want, DWORD* got) {
+        *got = 0;
+        while (*got < want) {
+            DWORD n = 0;
+            if (!ReadFile(file, block + *got, want - *got, &n, nullptr))
+                return false;
+            if (n == 0)
+                break;
+            *got += n;
+        }
+        return true;
+    };
+    auto failed = [](OrvFetchResult& r) {
+        r.status = ORV_FETCH_READ_FAILED;
+        r.error = SystemErrorText(GetLastError());
+    };
+    try {
+        result = CopyBlocks(read, failed, into, test, limit);
+    } catch (...) {
+        CloseHandle(file);
+        throw;
+    }
+    CloseHandle(file);
+    return result;
+}
+
 }  // namespace
+
+bool OrvIsFileUrl(const std::wstring& url) { return _wcsnicmp(url.c_str(), L"file:", 5) == 0; }
 
 OrvUrlLimits& OrvDownloadLimits()
 {
@@ -177,6 +285,8 @@ bool OrvIsWebUrl(const std::wstring& url)
 
 OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHeaderTest& test, ULONGLONG limit)
 {
+    if (OrvIsFileUrl(url))
+        return FetchFileUrl(url, into, test, limit);
     OrvFetchResult result;
     const OrvUrlLimits times = OrvDownloadLimits();
     const DWORD start = GetTickCount();
@@ -239,31 +349,11 @@ OrvFetchResult OrvFetchUrl(const std::wstring& url, COrvFile& into, const OrvHea
         result.status = ORV_FETCH_HTTP_ERROR;
         return result;
     }
-    std::vector<BYTE> block(ORV_URL_BLOCK);
-    ULONGLONG total = 0;
-    for (bool first = true;; first = false) {
-        DWORD got = 0;
-        if (!ReadBlock(file.h, block.data(), ORV_URL_BLOCK, &got, late)) {
-            DWORD err = GetLastError();
-            result.status = err == ERROR_INTERNET_TIMEOUT || late() ? ORV_FETCH_TIMED_OUT : ORV_FETCH_READ_FAILED;
-            result.error = NetErrorText(err);
-            return result;
-        }
-        if (first && !(test && test(block.data(), got))) {
-            result.status = ORV_FETCH_NOT_A_CHART;
-            return result;
-        }
-        if (got > limit - total) {
-            result.status = ORV_FETCH_TOO_LARGE;
-            return result;
-        }
-        if (got)
-            into.Write(block.data(), got);
-        total += got;
-        if (got < ORV_URL_BLOCK)
-            break;
-    }
-    result.status = ORV_FETCH_OK;
-    result.bytes = total;
-    return result;
+    auto read = [&](BYTE* block, DWORD want, DWORD* got) { return ReadBlock(file.h, block, want, got, late); };
+    auto failed = [&](OrvFetchResult& r) {
+        DWORD err = GetLastError();
+        r.status = err == ERROR_INTERNET_TIMEOUT || late() ? ORV_FETCH_TIMED_OUT : ORV_FETCH_READ_FAILED;
+        r.error = NetErrorText(err);
+    };
+    return CopyBlocks(read, failed, into, test, limit);
 }

@@ -42,6 +42,9 @@ OrvUrlLimits& OrvDownloadLimits();
 
 /* True when `url` starts with "http:" or "https:" (any case). */
 bool OrvIsWebUrl(const std::wstring& url);
+/* True when `url` starts with "file:" (any case): such an address is read as
+ * the disk file it names, never downloaded. */
+bool OrvIsFileUrl(const std::wstring& url);
 
 enum OrvFetchStatus {
     ORV_FETCH_OK,          /* bytes kept in the file */

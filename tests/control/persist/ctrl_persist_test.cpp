@@ -751,10 +751,20 @@ TEST_F(UrlTest, MarkedSafeOnlyTheWebIsRead)
     EXPECT_TRUE(ctrl->LoadURL(Url("safe.tq3")));
     EXPECT_EQ(ValuesOf(ctrl), kChanged);
 
-    /* Not marked safe, the local path loads. */
+    /* Not marked safe, the local path loads, and so does its file: address. */
     COrv3dCtrl* trusted = NewControl();
     EXPECT_TRUE(trusted->Load(local));
     EXPECT_EQ(ValuesOf(trusted), kChanged);
+    COrv3dCtrl* byAddress = NewControl();
+    EXPECT_TRUE(byAddress->LoadURL(fileUrl));
+    EXPECT_EQ(ValuesOf(byAddress), kChanged);
+    /* A file: address of something that is no chart loads nothing. */
+    const std::wstring other = Chart("not-a-chart.tq3");
+    ASSERT_TRUE(WriteAll(other, { 'n', 'o', 't', ' ', 'a', ' ', 'c', 'h', 'a', 'r', 't' }));
+    GetFullPathNameW(other.c_str(), MAX_PATH, full, nullptr);
+    COrv3dCtrl* refusing = NewControl();
+    EXPECT_FALSE(refusing->LoadURL(std::wstring(L"file:///") + full));
+    EXPECT_EQ(ValuesOf(refusing), kDefaults);
 }
 
 }  // namespace

@@ -177,6 +177,26 @@ TEST_F(DataSafety, AnUnmarkedControlsDataReadsAndWritesFiles)
     EXPECT_TRUE(Exists(out));
     EXPECT_TRUE(d->Load(probe));
     EXPECT_TRUE(ShowsProbe(d));
+
+    /* A file: address is the file it names, in either slash. */
+    std::wstring forward = probe;
+    for (wchar_t& ch : forward)
+        if (ch == L'\\')
+            ch = L'/';
+    for (const std::wstring& address : { L"file:///" + probe, L"FILE:///" + forward }) {
+        SCOPED_TRACE(std::string(address.begin(), address.end()));
+        d->SetDefaultData();
+        ASSERT_FALSE(ShowsProbe(d));
+        EXPECT_TRUE(d->LoadURL(address));
+        EXPECT_TRUE(ShowsProbe(d));
+    }
+    /* One that names no file, or a folder, reads nothing and keeps the data. */
+    for (const std::wstring& address : { std::wstring(L"file:///") + FullPath(L"no-such-file.dat"),
+                                         L"file:///" + FullPath(L".") }) {
+        SCOPED_TRACE(std::string(address.begin(), address.end()));
+        EXPECT_FALSE(d->LoadURL(address));
+        EXPECT_TRUE(ShowsProbe(d));
+    }
 }
 
 TEST_F(DataSafety, AStateNamingALocalDataFileReadsNothingIntoAMarkedControl)

@@ -178,6 +178,10 @@ protected:
         added->Release();
         CChartLabel* label = c->ChartLabels().LabelAt(0);
         label->Text().SetText(L"Peak");
+        /* Sizes an OLE font realises as another size, which it realises
+         * back as the first. */
+        SetFontSize(c->Header().Font(), 16258.5);
+        SetFontSize(label->Font(), 16259.25);
         c->SetPropertyPageHelpfile(L"kept.hlp");
         return c;
     }
