@@ -23,15 +23,17 @@ struct NetHandle {
 
 const size_t kMaxErrorText = 2048;
 
-/* The system's message for a failure of the internet functions. */
-std::wstring NetErrorText(DWORD err)
+/* The system's message for failure `err`, looked up in `module` first when
+ * one is given. */
+std::wstring ErrorText(DWORD err, HMODULE module)
 {
     if (err == 0)
         return std::wstring();
     wchar_t* text = nullptr;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_FROM_SYSTEM |
+    const DWORD from = module ? FORMAT_MESSAGE_FROM_HMODULE : 0;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | from | FORMAT_MESSAGE_FROM_SYSTEM |
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
-                             GetModuleHandleW(L"wininet.dll"), err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+                             module, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring out;
     if (n && text)
         out.assign(text, n);
@@ -43,6 +45,12 @@ std::wstring NetErrorText(DWORD err)
         out.resize(kMaxErrorText);
     return out;
 }
+
+/* The message for a failure of the internet functions. */
+std::wstring NetErrorText(DWORD err) { return ErrorText(err, GetModuleHandleW(L"wininet.dll")); }
+
+/* The message for a failure of the file functions. */
+std::wstring SystemErrorText(DWORD err) { return ErrorText(err, nullptr); }
 
 /* Fills `block` as far as the resource goes: fewer bytes only at its end.
  * False when a read fails, or the transfer is `late` (a server that sends
@@ -198,24 +206,6 @@ OrvFetchResult CopyBlocks(const std::function<bool(BYTE*, DWORD, DWORD*)>& read,
     result.status = ORV_FETCH_OK;
     result.bytes = total;
     return result;
-}
-
-/* The system's message for a failure of its file functions. */
-std::wstring SystemErrorText(DWORD err)
-{
-    wchar_t* text = nullptr;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, err, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring out;
-    if (n && text)
-        out.assign(text, n);
-    if (text)
-        LocalFree(text);
-    while (!out.empty() && (out.back() == L'\n' || out.back() == L'\r' || out.back() == L' '))
-        out.pop_back();
-    if (out.size() > kMaxErrorText)
-        out.resize(kMaxErrorText);
-    return out;
 }
 
 /* A file: address names a disk file of this machine or of a share: it is

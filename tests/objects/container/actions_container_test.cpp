@@ -264,42 +264,59 @@ void PutIn(IDispatch* d, const wchar_t* object, const wchar_t* name, VARIANT val
     o->Release();
 }
 
-/* The ATL host's window class, registered once for the test program: a
- * second registration in the same process is refused by the system. */
-static bool AtlHostReady(BOOL(WINAPI* init)())
+typedef HRESULT(WINAPI* AtlGetControlFn)(HWND, IUnknown**);
+
+/* Wine's ATL host: its library loaded and its window class registered once
+ * for the test program (a second registration in the same process is
+ * refused by the system); null when it cannot be had. */
+static AtlGetControlFn AtlHost()
 {
+    HMODULE atl = LoadLibraryW(L"atl.dll");
+    if (!atl)
+        return nullptr;
+    typedef BOOL(WINAPI * InitFn)();
+    auto init = reinterpret_cast<InitFn>(GetProcAddress(atl, "AtlAxWinInit"));
+    auto getControl = reinterpret_cast<AtlGetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
     WNDCLASSEXW wc = { sizeof wc };
-    return init() || GetClassInfoExW(GetModuleHandleW(L"atl.dll"), L"AtlAxWin", &wc) ||
-           GetClassInfoExW(nullptr, L"AtlAxWin", &wc);
+    if (!init || !getControl ||
+        !(init() || GetClassInfoExW(atl, L"AtlAxWin", &wc) || GetClassInfoExW(nullptr, L"AtlAxWin", &wc)))
+        return nullptr;
+    return getControl;
+}
+
+/* The chart control in an ATL host window inside `host`'s window: the host
+ * window in `ax`, its chart window in `chartWindow` and its IDispatch (held),
+ * or null. */
+static IDispatch* OpenInAtlHost(TestSite& host, AtlGetControlFn getControl, HWND* ax, HWND* chartWindow)
+{
+    SetWindowPos(host.m_host, nullptr, 900, 340, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    *ax = CreateWindowExW(0, L"AtlAxWin", L"JqPlexa8.Control.1", WS_CHILD | WS_VISIBLE, 10, 10, 320, 240,
+                          host.m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!*ax)
+        return nullptr;
+    TestSite::Pump(500);
+    std::vector<HWND> windows = ChildrenOfClass(*ax, L"JqPlexaS8");
+    IUnknown* unknown = nullptr;
+    if (windows.size() != 1 || getControl(*ax, &unknown) != S_OK || !unknown)
+        return nullptr;
+    *chartWindow = windows[0];
+    IDispatch* control = nullptr;
+    unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control));
+    unknown->Release();
+    return control;
 }
 
 TEST(ActionsInAtlHost, ADragRotatesTheViewAndALabelIsDrawnThroughIDispatch)
 {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    HMODULE atl = LoadLibraryW(L"atl.dll");
-    ASSERT_NE(atl, nullptr);
-    typedef BOOL(WINAPI * InitFn)();
-    typedef HRESULT(WINAPI * GetControlFn)(HWND, IUnknown**);
-    auto init = reinterpret_cast<InitFn>(GetProcAddress(atl, "AtlAxWinInit"));
-    auto getControl = reinterpret_cast<GetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
-    ASSERT_NE(init, nullptr);
+    AtlGetControlFn getControl = AtlHost();
     ASSERT_NE(getControl, nullptr);
-    ASSERT_TRUE(AtlHostReady(init));
     {
         TestSite host;  // only its window
-        SetWindowPos(host.m_host, nullptr, 900, 340, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        HWND ax = CreateWindowExW(0, L"AtlAxWin", L"JqPlexa8.Control.1", WS_CHILD | WS_VISIBLE, 10, 10, 320, 240,
-                                  host.m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ASSERT_NE(ax, nullptr);
-        TestSite::Pump(500);
-        std::vector<HWND> windows = ChildrenOfClass(ax, L"JqPlexaS8");
-        ASSERT_EQ(windows.size(), 1u);
-        IUnknown* unknown = nullptr;
-        ASSERT_EQ(getControl(ax, &unknown), S_OK);
-        ASSERT_NE(unknown, nullptr);
-        IDispatch* control = nullptr;
-        ASSERT_EQ(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control)), S_OK);
-        unknown->Release();
+        HWND ax = nullptr;
+        std::vector<HWND> windows(1);
+        IDispatch* control = OpenInAtlHost(host, getControl, &ax, &windows[0]);
+        ASSERT_NE(control, nullptr);
         IDispatch* area = Object(control, L"ChartArea");
         ASSERT_NE(area, nullptr);
         IDispatch* view = Object(area, L"View3D");
@@ -431,31 +448,18 @@ bool CallWithText(IDispatch* d, const wchar_t* name, const wchar_t* text)
 TEST(ActionsInAtlHost, AFailedLoadKeepsTheHostsActionList)
 {
     ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    HMODULE atl = LoadLibraryW(L"atl.dll");
-    ASSERT_NE(atl, nullptr);
-    typedef BOOL(WINAPI * InitFn)();
-    typedef HRESULT(WINAPI * GetControlFn)(HWND, IUnknown**);
-    auto init = reinterpret_cast<InitFn>(GetProcAddress(atl, "AtlAxWinInit"));
-    auto getControl = reinterpret_cast<GetControlFn>(GetProcAddress(atl, "AtlAxGetControl"));
-    ASSERT_TRUE(init && getControl && AtlHostReady(init));
+    AtlGetControlFn getControl = AtlHost();
+    ASSERT_NE(getControl, nullptr);
     wchar_t dir[MAX_PATH], good[MAX_PATH], cut[MAX_PATH];
     GetTempPathW(MAX_PATH, dir);
     GetTempFileNameW(dir, L"act", 0, good);
     GetTempFileNameW(dir, L"act", 0, cut);
     {
         TestSite host;  // only its window
-        SetWindowPos(host.m_host, nullptr, 900, 340, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        HWND ax = CreateWindowExW(0, L"AtlAxWin", L"JqPlexa8.Control.1", WS_CHILD | WS_VISIBLE, 10, 10, 320, 240,
-                                  host.m_host, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ASSERT_NE(ax, nullptr);
-        TestSite::Pump(500);
-        std::vector<HWND> windows = ChildrenOfClass(ax, L"JqPlexaS8");
-        ASSERT_EQ(windows.size(), 1u);
-        IUnknown* unknown = nullptr;
-        ASSERT_EQ(getControl(ax, &unknown), S_OK);
-        IDispatch* control = nullptr;
-        ASSERT_EQ(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&control)), S_OK);
-        unknown->Release();
+        HWND ax = nullptr;
+        std::vector<HWND> windows(1);
+        IDispatch* control = OpenInAtlHost(host, getControl, &ax, &windows[0]);
+        ASSERT_NE(control, nullptr);
         IPlexa_Dual* chart = nullptr;
         ASSERT_EQ(control->QueryInterface(IID_IPlexa_Dual, reinterpret_cast<void**>(&chart)), S_OK);
         IActionMapCollection_Dual* maps = nullptr;
