@@ -38,6 +38,10 @@ make_prefix() {
     wineserver -w
   fi
   prefix_settings
+  # Nothing started for the set-up outlives it: a server left running here,
+  # with its desktop process made without the tests' display, would be the
+  # one the tests' first programs meet.
+  timeout 120 wineserver -w || true
 }
 
 # prefix_settings: the prefix's settings for the tests' X server, made once.
