@@ -241,11 +241,10 @@ ULONGLONG CArchive::BytesLeft()
 
 void CArchive::CheckLeft(ULONGLONG n)
 {
-    ULONGLONG buffered = m_end - m_cur;
-    if (n <= buffered)
+    if (n <= m_end - m_cur)
         return;
-    ULONGLONG left = m_file->Remaining();
-    if (left != COrvFile::kUnknown && n - buffered > left)
+    ULONGLONG left = BytesLeft();
+    if (left != COrvFile::kUnknown && n > left)
         OrvThrowArchiveException(COrvArchiveException::endOfFile, STG_E_READFAULT);
 }
 

@@ -12,24 +12,6 @@ static const OrvInterfaceEntry g_baseEntries[] = {
 
 namespace {
 
-/* True when the interface described by `info` can read a property `id`. */
-bool HasPropertyGet(ITypeInfo* info, DISPID id)
-{
-    TYPEATTR* attr = nullptr;
-    if (FAILED(info->GetTypeAttr(&attr)) || !attr)
-        return false;
-    bool found = false;
-    for (UINT i = 0; i < attr->cFuncs && !found; ++i) {
-        FUNCDESC* f = nullptr;
-        if (SUCCEEDED(info->GetFuncDesc(i, &f)) && f) {
-            found = f->memid == id && f->invkind == INVOKE_PROPERTYGET;
-            info->ReleaseFuncDesc(f);
-        }
-    }
-    info->ReleaseTypeAttr(attr);
-    return found;
-}
-
 void FreeExcepInfoStrings(EXCEPINFO* info)
 {
     SysFreeString(info->bstrSource);
@@ -123,16 +105,23 @@ bool IsCallerArgument(const ELEMDESC& e)
     return !(e.paramdesc.wParamFlags & (PARAMFLAG_FRETVAL | PARAMFLAG_FLCID));
 }
 
-/* The kind of the member's result (its [out, retval] parameter). */
-ValueKind ResultKindOf(const MemberDesc& m)
+/* The type of the member's result (what its [out, retval] parameter points
+ * to); null when it has none. */
+const TYPEDESC* ResultType(const FUNCDESC* f)
 {
-    const FUNCDESC* f = m.Get();
     for (SHORT i = 0; i < f->cParams; ++i) {
         const ELEMDESC& e = f->lprgelemdescParam[i];
-        if ((e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) && e.tdesc.vt == VT_PTR && e.tdesc.lptdesc)
-            return KindOf(m.Info(), *e.tdesc.lptdesc);
+        if (e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL)
+            return e.tdesc.vt == VT_PTR ? e.tdesc.lptdesc : nullptr;
     }
-    return ValueKind::Plain;
+    return nullptr;
+}
+
+/* The kind of the member's result. */
+ValueKind ResultKindOf(const MemberDesc& m)
+{
+    const TYPEDESC* t = ResultType(m.Get());
+    return t ? KindOf(m.Info(), *t) : ValueKind::Plain;
 }
 
 /* The member's parameters that a caller gives, in order. */
@@ -185,15 +174,9 @@ HRESULT CheckArgumentCount(const FUNCDESC* member, const DISPPARAMS* params, UIN
  * the arguments the member itself does not. */
 bool ReturnsObject(const FUNCDESC* f)
 {
-    for (SHORT i = 0; i < f->cParams; ++i) {
-        const ELEMDESC& e = f->lprgelemdescParam[i];
-        if (!(e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) || e.tdesc.vt != VT_PTR || !e.tdesc.lptdesc)
-            continue;
-        const TYPEDESC& t = *e.tdesc.lptdesc;
-        return t.vt == VT_DISPATCH || t.vt == VT_UNKNOWN || (t.vt == VT_PTR && t.lptdesc &&
-                                                              t.lptdesc->vt == VT_USERDEFINED);
-    }
-    return false;
+    const TYPEDESC* t = ResultType(f);
+    return t && (t->vt == VT_DISPATCH || t->vt == VT_UNKNOWN ||
+                 (t->vt == VT_PTR && t->lptdesc && t->lptdesc->vt == VT_USERDEFINED));
 }
 
 /* The value a plain put gives (the named DISPID_PROPERTYPUT argument, or
@@ -507,7 +490,7 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
         V_VT(result) = VT_I4;
     }
     if (hr == DISP_E_MEMBERNOTFOUND && (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) && !m_hasPending &&
-        HasPropertyGet(info, id)) {
+        MemberDesc().Find(info, id, DISPATCH_PROPERTYGET)) {
         /* The member exists but has no setter: a read-only property. */
         try {
             COrvDispatchException e(ORV_IDS_SET_NOT_SUPPORTED, E_FAIL, OrvLoadString(ORV_IDS_SET_NOT_SUPPORTED),

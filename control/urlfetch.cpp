@@ -1,5 +1,7 @@
 #include "control/urlfetch.h"
 
+#include "control/diskfiles.h"
+
 #include <shlwapi.h>
 #include <wininet.h>
 
@@ -220,27 +222,24 @@ OrvFetchResult FetchFileUrl(const std::wstring& url, COrvFile& into, const OrvHe
         result.status = ORV_FETCH_NOT_OPENED;
         return result;
     }
-    HANDLE file = CreateFileW(path.data(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    COrvHandleFile file;
+    SetLastError(0);
+    if (!file.OpenForReading(path.data())) {
         result.status = ORV_FETCH_NOT_OPENED;
         result.error = SystemErrorText(GetLastError());
         return result;
     }
-    if (GetFileType(file) != FILE_TYPE_DISK) {
-        CloseHandle(file);
-        result.status = ORV_FETCH_NOT_OPENED;
-        return result;
-    }
     auto read = [&](BYTE* block, DWORD want, DWORD* got) {
         *got = 0;
-        while (*got < want) {
-            DWORD n = 0;
-            if (!ReadFile(file, block + *got, want - *got, &n, nullptr))
-                return false;
-            if (n == 0)
-                break;
-            *got += n;
+        try {
+            while (*got < want) {
+                UINT n = file.Read(block + *got, want - *got);
+                if (n == 0)
+                    break;
+                *got += n;
+            }
+        } catch (const COrvArchiveException&) {
+            return false;
         }
         return true;
     };
@@ -248,14 +247,7 @@ OrvFetchResult FetchFileUrl(const std::wstring& url, COrvFile& into, const OrvHe
         r.status = ORV_FETCH_READ_FAILED;
         r.error = SystemErrorText(GetLastError());
     };
-    try {
-        result = CopyBlocks(read, failed, into, test, limit);
-    } catch (...) {
-        CloseHandle(file);
-        throw;
-    }
-    CloseHandle(file);
-    return result;
+    return CopyBlocks(read, failed, into, test, limit);
 }
 
 }  // namespace
