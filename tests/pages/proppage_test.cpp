@@ -16,6 +16,7 @@
 #include "page_fixture.h"
 #include "pages/orvproppage.h"
 #include "testpage_ids.h"
+#include "frame_thread.h"
 
 namespace {
 
@@ -766,16 +767,6 @@ BOOL CALLBACK FindApply(HWND w, LPARAM out)
 }
 
 // The frame: the helper thread's visible dialog window.
-BOOL CALLBACK FindDialog(HWND w, LPARAM out)
-{
-    wchar_t cls[64];
-    GetClassNameW(w, cls, 64);
-    if (wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(w))
-        return TRUE;
-    *reinterpret_cast<HWND*>(out) = w;
-    return FALSE;
-}
-
 DWORD WINAPI RunFrame(void* arg)
 {
     FrameRun* run = static_cast<FrameRun*>(arg);
@@ -803,11 +794,7 @@ TEST(SystemFrame, ShowsThePageAndClosesWithOk)
     DWORD threadId = 0;
     HANDLE thread = CreateThread(nullptr, 0, RunFrame, &run, 0, &threadId);
     ASSERT_NE(nullptr, thread);
-    HWND frame = nullptr;
-    for (int i = 0; i < 200 && !frame; i++) {
-        Sleep(50);
-        EnumThreadWindows(threadId, FindDialog, (LPARAM)&frame);
-    }
+    HWND frame = OrvWaitForFrame(threadId);
     if (!frame) {
         WaitForSingleObject(thread, 5000);
         CloseHandle(thread);

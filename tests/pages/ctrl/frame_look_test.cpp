@@ -23,6 +23,7 @@
 #include "pages/family_util.h"
 #include "pages/kitcontrols.h"
 #include "plexa.h"
+#include "frame_thread.h"
 
 namespace {
 
@@ -69,16 +70,6 @@ DWORD WINAPI RunFrame(void* arg)
     }
     OleUninitialize();
     return 0;
-}
-
-BOOL CALLBACK FindDialog(HWND w, LPARAM out)
-{
-    wchar_t cls[64];
-    GetClassNameW(w, cls, 64);
-    if (wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(w))
-        return TRUE;
-    *reinterpret_cast<HWND*>(out) = w;
-    return FALSE;
 }
 
 BOOL CALLBACK FindShownPage(HWND w, LPARAM out)
@@ -324,11 +315,7 @@ TEST(PagesInWinesFrame, LabelsAndGroupBoxesShowTheTabBodyOnEveryPage)
     DWORD threadId = 0;
     HANDLE thread = CreateThread(nullptr, 0, RunFrame, &run, 0, &threadId);
     ASSERT_NE(nullptr, thread);
-    HWND frame = nullptr;
-    for (int i = 0; i < 200 && !frame; i++) {
-        Sleep(50);
-        EnumThreadWindows(threadId, FindDialog, (LPARAM)&frame);
-    }
+    HWND frame = OrvWaitForFrame(threadId);
     if (!frame) {
         WaitForSingleObject(thread, 5000);
         CloseHandle(thread);
