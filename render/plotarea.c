@@ -171,6 +171,9 @@ void draw_plot_area(Orv3dGraph *g)
         else if (g->contours_wanted)
             draw_flat(g);
     }
+    /* The projected nodes live for one paint: a chart keeps no more than its
+     * data between paints, and picking projects them again when it needs them. */
+    node_cache_free(g);
     if (draw_procs.set_clip_rectangle)
         draw_procs.set_clip_rectangle(g, NULL);
 }

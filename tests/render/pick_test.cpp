@@ -343,6 +343,34 @@ TEST(PickSurface, RoundTripOfRandomVisibleNodes)
     EXPECT_LT(tried, 10000);
 }
 
+// A painted chart keeps its data and nothing more: the projected nodes of
+// the paint are gone once it ends, a pick projects them again and keeps them
+// until the next paint, and the next paint frees them again.
+TEST(PickSurface, APaintKeepsNoProjectedNodesAndAPickProjectsThemAgain)
+{
+    for (bool flat : {false, true}) {
+        PickChart c(flat);
+        Orv3dGraph *g = c.chart;
+        EXPECT_EQ(g->node_cache, nullptr) << "flat " << flat;
+        EXPECT_EQ(g->label_state, nullptr);
+        int i = (g->first_x + g->last_x) / 2, j = (g->first_y + g->last_y) / 2;
+        Orv3dDataIndexResult a, b;
+        Orv3dDataIndexToCoord(g, i, j, &a);
+        ASSERT_GE(a.x_pixel, 0);
+        ASSERT_NE(g->node_cache, nullptr);
+        EXPECT_EQ(Orv3dCoordToDataIndex(g, a.x_pixel, a.y_pixel, &b), ORV3D_REGION_CHART_AREA);
+        draw_chart(g, ORV3D_CHANGE_ALL);
+        EXPECT_EQ(g->node_cache, nullptr);
+        Orv3dDataIndexResult a2, b2;
+        Orv3dDataIndexToCoord(g, i, j, &a2);
+        EXPECT_EQ(a2.x_pixel, a.x_pixel);
+        EXPECT_EQ(a2.y_pixel, a.y_pixel);
+        EXPECT_EQ(Orv3dCoordToDataIndex(g, a.x_pixel, a.y_pixel, &b2), ORV3D_REGION_CHART_AREA);
+        EXPECT_EQ(b2.row, b.row);
+        EXPECT_EQ(b2.column, b.column);
+    }
+}
+
 // On a tilted plane every triangle of a cell lies in the plane, so a pick
 // must land exactly on it and project back onto its own pixel.
 TEST(PickSurface, TiltedPlanePickLiesOnThePlaneAndReprojects)
