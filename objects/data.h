@@ -323,6 +323,11 @@ private:
     /* The grid's values in one run where the context allows it: false
      * when they must be read one by one. */
     bool LoadValueRun(CPropExchange* px);
+    /* The copy a control keeps aside while it loads: the grid's value block
+     * kept by reference in place of its values ("KeptValues", its number
+     * among the blocks the copy keeps, -1 when the values follow). */
+    bool SaveKeptValues(CPropExchange* px);
+    bool LoadKeptValues(CPropExchange* px);
     void SetOrigin(bool rows, double origin);
     double GetDelta(bool rows, long index);
     void SetDelta(bool rows, long index, double delta);

@@ -39,6 +39,9 @@ public:
      * allocator gives none. */
     bool Allocate(size_t count);
     void Free();
+    /* Takes over `held` (one hold of it, given by the caller) in place of
+     * the block held now. */
+    void Adopt(Orv3dValueBlock* held);
     /* Makes the block this object's alone, copying it when it is shared;
      * false (block unchanged) when the copy cannot be made. */
     bool Unshare();
@@ -85,6 +88,9 @@ bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int 
  * direction: one element for a regular grid, count - 1 copies for an
  * irregular one.  False when an allocation failed (`out` unchanged). */
 bool OrvRelayoutSpacings(const OrvDataArrays& old, int layout, COrvDoubles& rowsOut, COrvDoubles& columnsOut);
+
+/* Whether none of `count` doubles is an infinity or a NaN. */
+bool OrvAllFinite(const double* values, size_t count);
 
 /* The memory a data object may give its grid values: the smallest of the
  * machine's total physical memory, a quarter of the process's address
