@@ -185,8 +185,18 @@ void CData::LoadValues(CPropExchange* px)
         const ULONGLONG r = rows > 0 ? (ULONGLONG)rows : 1, c = columns > 0 ? (ULONGLONG)columns : 1;
         OrvRequireStateBytes(px, r * c, kValueFieldBytes);
     }
-    SetRowCount(rows);
-    SetColumnCount(columns);
+    /* A grid whose values come in one run is sized in one step, and its new
+     * block is neither kept nor filled: the run writes every value of it
+     * (a context that takes runs says so for a run of none). */
+    bool sizedForRun = false;
+    if (!restoring && m_layout != 3 && rows > 0 && columns > 0 && (rows != m_rowCount || columns != m_columnCount) &&
+        px->ExchangeDoubleRun(nullptr, 0)) {
+        Resize(rows, columns, true);
+        sizedForRun = true;
+    } else {
+        SetRowCount(rows);
+        SetColumnCount(columns);
+    }
     PX_Double(px, L"HoleValue", hole, ORV_DATA_HOLE);
     SetHoleValue(hole);
     if (m_layout == 3) {
@@ -246,7 +256,7 @@ void CData::LoadValues(CPropExchange* px)
     }
     if (restoring && LoadKeptValues(px))
         return;
-    if (LoadValueRun(px))
+    if (LoadValueRun(px, sizedForRun))
         return;
     for (long r = 1; r <= m_rowCount; ++r) {
         for (long c = 1; c <= m_columnCount; ++c) {
@@ -257,12 +267,25 @@ void CData::LoadValues(CPropExchange* px)
     }
 }
 
-bool CData::LoadValueRun(CPropExchange* px)
+bool CData::LoadValueRun(CPropExchange* px, bool intoOwnBlock)
 {
     if (m_rowCount <= 0 || m_columnCount <= 0 || !m_arrays.HasValues() || m_arrays.rows != m_rowCount ||
         m_arrays.columns != m_columnCount)
         return false;
     const size_t count = (size_t)m_rowCount * (size_t)m_columnCount;
+    /* A block sized for this run and held by no one else takes it in place
+     * (what it held was not kept: a refused load puts the old grid back
+     * from the copy its control keeps). */
+    if (intoOwnBlock && !m_arrays.values.Shared()) {
+        if (!px->ExchangeDoubleRun(m_arrays.values.data(), count))
+            return false;
+        if (!OrvAllFinite(m_arrays.values.data(), count)) {
+            std::fill(m_arrays.values.data(), m_arrays.values.data() + count, m_hole);
+            ThrowError(tqErrorOutOfRange);
+        }
+        Rebuild();
+        return true;
+    }
     /* The run lands in a block of its own: the values it replaces are not
      * copied (every one is read anew), and they stay whole for whoever
      * shares them (the chart's set, a copy kept aside, this object when

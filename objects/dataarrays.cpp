@@ -136,7 +136,7 @@ void OrvDataArrays::Clear()
 /* ---- resizing ---- */
 
 bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int layout, double hole,
-                         OrvDataArrays& out)
+                         OrvDataArrays& out, bool fillValues)
 {
     out.Clear();
     OrvDataArrays next;
@@ -146,7 +146,7 @@ bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int 
         next.rows = rows;
         next.columns = columns;
         bool keep = old.HasValues();
-        for (long r = 0; r < rows; ++r) {
+        for (long r = 0; r < rows && fillValues; ++r) {
             for (long c = 0; c < columns; ++c)
                 next.Value(r, c) = keep && r < old.rows && c < old.columns ? old.Value(r, c) : hole;
         }

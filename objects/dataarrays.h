@@ -79,10 +79,12 @@ struct OrvDataArrays {
  * 2 irregular) from `old`: values keep their (row, column) place, new cells
  * hold `hole`; a regular grid keeps its one step (0.0 when it had none); an
  * irregular grid keeps its first spacings and repeats its last one (1.0
- * when it had none) for new rows or columns.  False when an allocation
- * failed; `out` is then empty and `old` untouched. */
+ * when it had none) for new rows or columns.  Without `fillValues` the
+ * values are left as the allocator gives them (for a caller that writes
+ * every one next).  False when an allocation failed; `out` is then empty
+ * and `old` untouched. */
 bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int layout, double hole,
-                         OrvDataArrays& out);
+                         OrvDataArrays& out, bool fillValues = true);
 
 /* Spacing arrays for another layout from the first spacing of each
  * direction: one element for a regular grid, count - 1 copies for an
