@@ -187,9 +187,10 @@ void CData::LoadValues(CPropExchange* px)
     }
     /* A grid whose values come in one run is sized in one step, and its new
      * block is neither kept nor filled: the run writes every value of it
-     * (a context that takes runs says so for a run of none). */
+     * (a context that takes runs says so for a run of none), or the block
+     * the copy kept aside replaces it. */
     bool sizedForRun = false;
-    if (!restoring && m_layout != 3 && rows > 0 && columns > 0 && (rows != m_rowCount || columns != m_columnCount) &&
+    if (m_layout != 3 && rows > 0 && columns > 0 && (rows != m_rowCount || columns != m_columnCount) &&
         px->ExchangeDoubleRun(nullptr, 0)) {
         Resize(rows, columns, true);
         sizedForRun = true;
