@@ -17,8 +17,8 @@
 #include "control/version.h"
 
 class COrvCmdTarget;
-
 class COrvKeptBlocks;
+
 class COrv3dCtrlBase : public COleControl {
 public:
     COrv3dCtrlBase();
