@@ -7,6 +7,18 @@
 //       raw doubles with one WriteFile / ReadFile, the two alternating in
 //       each round; prints "save MS raw_write MS", "load MS raw_read MS" per
 //       round and the file sizes
+//       and "fresh_read MS": the same raw read into memory allocated for
+//       it (what a load that keeps the chart it replaces reads into)
+//   archive_bench.exe hostile-make N FOLDER
+//       saves an N x N chart and writes damaged copies of it beside it:
+//       hostile_claims.tq3 (its grid counts claim far more values than the
+//       file holds), hostile_half.tq3 (cut in its values) and
+//       hostile_tail.tq3 (every value there, cut in what follows them)
+//   archive_bench.exe hostile FILE
+//       a new control (its sample chart) loads FILE, which it must refuse:
+//       "hostile MS grown_bytes N" with the time of the refused Load and
+//       how far the process's peak working set rose above its working set
+//       before the load
 //   archive_bench.exe values N ROUNDS
 //       N x N values into the chart's data: one Value put per value (the
 //       data batched meanwhile) against one CopyZArrayIn of a SAFEARRAY,
@@ -168,7 +180,7 @@ int files(int n, int rounds, const std::wstring &folder)
     std::wstring tq3 = folder + L"\\archive_bench.tq3", bin = folder + L"\\archive_bench.raw";
     const DWORD bytes = (DWORD)(raw.size() * sizeof(double));
     for (int k = 0; k < rounds; k++) {
-        double save = 0, load = 0, wr = 0, rd = 0;
+        double save = 0, load = 0, wr = 0, rd = 0, fresh_rd = 0;
         for (int half = 0; half < 2; half++) {
             if ((half == 0) == (k % 2 == 0)) {
                 double t = now_ms();
@@ -195,16 +207,133 @@ int files(int n, int rounds, const std::wstring &folder)
                     fail("the raw read", E_FAIL);
                 CloseHandle(h);
                 rd = now_ms() - t;
+                /* The same read into memory allocated for it, as a load
+                 * that keeps the chart it replaces must read. */
+                t = now_ms();
+                double *fresh = static_cast<double *>(
+                    VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+                h = CreateFileW(bin.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+                if (!fresh || h == INVALID_HANDLE_VALUE || !ReadFile(h, fresh, bytes, &done, nullptr) ||
+                    done != bytes)
+                    fail("the raw read into new memory", E_FAIL);
+                CloseHandle(h);
+                fresh_rd = now_ms() - t;
+                VirtualFree(fresh, 0, MEM_RELEASE);
             }
         }
         std::printf("save %.3f raw_write %.3f\n", save, wr);
         std::printf("load %.3f raw_read %.3f\n", load, rd);
+        std::printf("fresh_read %.3f\n", fresh_rd);
         std::fflush(stdout);
     }
     std::printf("sizes %ld %ld\n", file_size(tq3), file_size(bin));
     DeleteFileW(tq3.c_str());
     DeleteFileW(bin.c_str());
     SafeArrayDestroy(a);
+    return 0;
+}
+
+size_t working_set()
+{
+    PROCESS_MEMORY_COUNTERS pmc;
+    pmc.cb = sizeof pmc;
+    return GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc) ? pmc.WorkingSetSize : 0;
+}
+
+typedef std::vector<unsigned char> Bytes;
+
+Bytes read_all(const std::wstring &path)
+{
+    Bytes out;
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        fail("opening the saved chart", E_FAIL);
+    out.resize((size_t)GetFileSize(h, nullptr));
+    DWORD done = 0;
+    if (!out.empty() && (!ReadFile(h, out.data(), (DWORD)out.size(), &done, nullptr) || done != out.size()))
+        fail("reading the saved chart", E_FAIL);
+    CloseHandle(h);
+    return out;
+}
+
+void write_all(const std::wstring &path, const unsigned char *data, size_t n)
+{
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD done = 0;
+    if (h == INVALID_HANDLE_VALUE || !WriteFile(h, data, (DWORD)n, &done, nullptr) || done != n)
+        fail("writing a damaged chart", E_FAIL);
+    CloseHandle(h);
+}
+
+int hostile_make(int n, const std::wstring &folder)
+{
+    std::wstring good = folder + L"\\hostile_good.tq3";
+    {
+        Chart chart;
+        chart.size(n);
+        SAFEARRAY *a = grid_array(n);
+        copy_in(chart, a);
+        SafeArrayDestroy(a);
+        VARIANT ok = call(chart.control, L"Save", DISPATCH_METHOD, {v_string(good)});
+        if (ok.vt != VT_BOOL || !ok.boolVal)
+            fail("Save", E_FAIL);
+    }
+    Bytes bytes = read_all(good);
+    /* The elevation grid's counts: rows and columns, then the hole value. */
+    unsigned char pattern[16];
+    const long count = n;
+    const double hole = 1e308;
+    std::memcpy(pattern, &count, 4);
+    std::memcpy(pattern + 4, &count, 4);
+    std::memcpy(pattern + 8, &hole, 8);
+    size_t at = bytes.size();
+    for (size_t i = 0; i + sizeof pattern <= bytes.size(); i++)
+        if (!std::memcmp(bytes.data() + i, pattern, sizeof pattern)) {
+            at = i;
+            break;
+        }
+    if (at == bytes.size())
+        fail("finding the grid's counts", E_FAIL);
+    Bytes claims = bytes;
+    const long huge = 2000000000;
+    std::memcpy(claims.data() + at, &huge, 4);
+    std::memcpy(claims.data() + at + 4, &huge, 4);
+    write_all(folder + L"\\hostile_claims.tq3", claims.data(), claims.size());
+    write_all(folder + L"\\hostile_half.tq3", bytes.data(), bytes.size() / 2);
+    write_all(folder + L"\\hostile_tail.tq3", bytes.data(), bytes.size() - 16);
+    DeleteFileW(good.c_str());
+    std::printf("made %lu\n", (unsigned long)bytes.size());
+    return 0;
+}
+
+int hostile(const std::wstring &file)
+{
+    Chart chart;
+    size_t before = working_set();
+    double t = now_ms();
+    /* A damaged file is refused with FALSE, or with an error a client
+     * sees as a failed call; either is a refusal. */
+    DISPID id;
+    LPOLESTR name = const_cast<LPOLESTR>(L"Load");
+    HRESULT hr = chart.control->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id);
+    if (FAILED(hr))
+        fail("GetIDsOfNames Load", hr);
+    VARIANT arg = v_string(file), result;
+    VariantInit(&result);
+    DISPPARAMS p = {&arg, nullptr, 1, 0};
+    EXCEPINFO e = {};
+    hr = chart.control->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &p, &result, &e, nullptr);
+    double took = now_ms() - t;
+    VariantClear(&arg);
+    SysFreeString(e.bstrSource);
+    SysFreeString(e.bstrDescription);
+    SysFreeString(e.bstrHelpFile);
+    if (SUCCEEDED(hr) && result.vt == VT_BOOL && result.boolVal)
+        fail("refusing the damaged chart", E_FAIL);
+    PROCESS_MEMORY_COUNTERS pmc;
+    pmc.cb = sizeof pmc;
+    size_t peak = GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc) ? pmc.PeakWorkingSetSize : 0;
+    std::printf("hostile %.3f grown_bytes %lu\n", took, (unsigned long)(peak > before ? peak - before : 0));
     return 0;
 }
 
@@ -252,13 +381,6 @@ int values(int n, int rounds)
     return 0;
 }
 
-size_t working_set()
-{
-    PROCESS_MEMORY_COUNTERS pmc;
-    pmc.cb = sizeof pmc;
-    return GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc) ? pmc.WorkingSetSize : 0;
-}
-
 int held(int n)
 {
     size_t before = working_set();
@@ -291,12 +413,19 @@ int main(int argc, char **argv)
     if (argc == 5 && !std::strcmp(argv[1], "files")) {
         std::wstring folder(argv[4], argv[4] + std::strlen(argv[4]));
         rc = files(std::atoi(argv[2]), std::atoi(argv[3]), folder);
+    } else if (argc == 4 && !std::strcmp(argv[1], "hostile-make")) {
+        std::wstring folder(argv[3], argv[3] + std::strlen(argv[3]));
+        rc = hostile_make(std::atoi(argv[2]), folder);
+    } else if (argc == 3 && !std::strcmp(argv[1], "hostile")) {
+        std::wstring file(argv[2], argv[2] + std::strlen(argv[2]));
+        rc = hostile(file);
     } else if (argc == 4 && !std::strcmp(argv[1], "values")) {
         rc = values(std::atoi(argv[2]), std::atoi(argv[3]));
     } else if (argc == 3 && !std::strcmp(argv[1], "held")) {
         rc = held(std::atoi(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: archive_bench files N ROUNDS FOLDER | values N ROUNDS | held N\n");
+        std::fprintf(stderr, "usage: archive_bench files N ROUNDS FOLDER | hostile-make N FOLDER | hostile FILE | values N ROUNDS | "
+                             "held N\n");
     }
     CoUninitialize();
     return rc;

@@ -315,9 +315,25 @@ def main():
                  % (mib(float(sizes[1])), mib(float(sizes[2]))), "%.1f ms" % statistics.median(save),
                  "raw write %.1f ms" % statistics.median(wr),
                  "%.1f" % statistics.median([a / b for a, b in zip(save, wr)]), "3 or less"))
+    fresh = values(lines, "fresh_read")
     rows.append(("Load of the same chart against one raw read", "%.1f ms" % statistics.median(load),
-                 "raw read %.1f ms" % statistics.median(rd),
+                 "raw read %.1f ms (into newly allocated memory %.1f ms)"
+                 % (statistics.median(rd), statistics.median(fresh)),
                  "%.1f" % statistics.median([a / b for a, b in zip(load, rd)]), "3 or less"))
+    # a damaged chart file, refused by a new control, each load its own process
+    run(["wine", archive_exe, "hostile-make", "1000", winpath(out_dir)])
+    refused = []
+    for case in ("claims", "half", "tail"):
+        path = os.path.join(out_dir, "hostile_%s.tq3" % case)
+        got = [run(["wine", archive_exe, "hostile", winpath(path)])[2] for _ in range(min(rounds, 3))]
+        times = [values(g, "hostile")[0] for g in got]
+        grown = [values(g, "hostile", 3)[0] for g in got]
+        refused.append((statistics.median(times), max(grown)))
+        os.remove(path)
+    rows.append(("Load refusing a damaged 1000 x 1000 chart file: counts claiming 4e18 values / cut in its values"
+                 " / cut after them (time, peak growth)",
+                 " / ".join("%.0f ms, %s" % (t, mib(g)) for t, g in refused), "", "",
+                 "within 1 s and 64 MiB"))
     lines = run(["wine", archive_exe, "values", "1000", str(min(rounds, 3))])[2]
     by_value, by_copy = values(lines, "value"), values(lines, "value", 3)
     rows.append(("a million values: one Value put each (batched) against one CopyZArrayIn",

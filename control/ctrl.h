@@ -240,6 +240,7 @@ public:
     bool WritesNoFiles() const override { return m_safety.Any(); }
     bool IsSavingAside() const override { return m_aside == Aside::Saving; }
     bool IsRestoringAside() const override { return m_aside == Aside::Restoring; }
+    COrvKeptBlocks* KeptBlocks() const override { return m_kept; }
     const RECT& MetafileBounds() const { return m_metafileBounds; }
     POINT FramePosition() const { return m_framePos; }
     short HtmlHostState() const { return m_htmlHost; }
@@ -300,6 +301,8 @@ private:
     /* What the state kept aside around a load is doing. */
     enum class Aside { None, Saving, Restoring };
     Aside m_aside = Aside::None;
+    /* The blocks that copy holds, while it is saved or put back. */
+    COrvKeptBlocks* m_kept = nullptr;
 
 public:
     /* The six interface parts (ctrl_parts.h). */

@@ -176,18 +176,32 @@ void COrv3dCtrl::ExchangeOwnValues(CPropExchange* px)
 template <class Body>
 void COrv3dCtrl::LoadKeepingState(Body&& body)
 {
-    /* What the copy is doing, for the scope. */
+    /* What the copy is doing, for the scope, and the value blocks it
+     * holds by reference while it does it. */
     struct AsideScope {
         Aside& state;
-        AsideScope(Aside& s, Aside now) : state(s) { state = now; }
-        ~AsideScope() { state = Aside::None; }
+        COrvKeptBlocks*& slot;
+        AsideScope(Aside& s, Aside now, COrvKeptBlocks*& kept, COrvKeptBlocks* blocks) : state(s), slot(kept)
+        {
+            state = now;
+            slot = blocks;
+        }
+        ~AsideScope()
+        {
+            state = Aside::None;
+            slot = nullptr;
+        }
     };
+    /* The grids' values stay in their blocks, held by the copy: the load
+     * writes values into blocks of its own, so the copy costs no copy of
+     * the values. */
+    COrvKeptBlocks kept;
     CMemFile before(1024);
     const std::vector<ActionEntry> actions = ActionListOf(m_graph);
     {
         /* The copy writes no data file (the load may read that file) and
          * holds such values itself. */
-        AsideScope aside(m_aside, Aside::Saving);
+        AsideScope aside(m_aside, Aside::Saving, m_kept, &kept);
         CArchive ar(&before, CArchive::store, kArchiveBuffer);
         CArchivePropExchange px(ar);
         ExchangeChartProperties(&px);
@@ -197,7 +211,7 @@ void COrv3dCtrl::LoadKeepingState(Body&& body)
     } catch (...) {
         /* The state saved a moment ago is this version's own: it loads. */
         try {
-            AsideScope aside(m_aside, Aside::Restoring);
+            AsideScope aside(m_aside, Aside::Restoring, m_kept, &kept);
             before.SeekToBegin();
             CArchive ar(&before, CArchive::load, kArchiveBuffer);
             CArchivePropExchange px(ar);

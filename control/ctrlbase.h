@@ -17,6 +17,7 @@
 #include "control/version.h"
 
 class COrvCmdTarget;
+class COrvKeptBlocks;
 
 class COrv3dCtrlBase : public COleControl {
 public:
@@ -57,6 +58,9 @@ public:
     /* TRUE while a failed load puts that copy back: such values are read
      * from it, and nothing is downloaded. */
     virtual bool IsRestoringAside() const { return false; }
+    /* While the copy is saved or put back: the value blocks it holds by
+     * reference (null at any other time). */
+    virtual COrvKeptBlocks* KeptBlocks() const { return nullptr; }
 
     /* The objects bound to this control (kept by COrvCmdTarget::Init). */
     void AttachObject(COrvCmdTarget* object);

@@ -5,6 +5,35 @@
 #include "classlib/archive.h"
 #include "classlib/propexchange.h"
 
+long COrvKeptBlocks::Keep(Orv3dValueBlock* block)
+{
+    if (!block)
+        return -1;
+    try {
+        m_blocks.push_back(block);
+    } catch (...) {
+        return -1;
+    }
+    orv3d_value_block_hold(block);
+    return (long)m_blocks.size() - 1;
+}
+
+Orv3dValueBlock* COrvKeptBlocks::Take(long number)
+{
+    if (number < 0 || (size_t)number >= m_blocks.size())
+        return nullptr;
+    Orv3dValueBlock* block = m_blocks[(size_t)number];
+    m_blocks[(size_t)number] = nullptr;
+    return block;
+}
+
+void COrvKeptBlocks::Clear()
+{
+    for (Orv3dValueBlock* block : m_blocks)
+        orv3d_value_block_release(block);
+    m_blocks.clear();
+}
+
 void OrvRequireStateBytes(CPropExchange* px, ULONGLONG count, ULONGLONG perItem)
 {
     if (!px || !px->IsLoading() || px->IsResetting() || px->IsKeyedByName() || count == 0)

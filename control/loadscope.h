@@ -21,6 +21,10 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "orv3d_data.h"
+
 class COrv3dCtrlBase;
 class COrvFile;
 class CPropExchange;
@@ -43,6 +47,38 @@ private:
     bool m_loading;
     bool m_wasBatched;
     bool m_finished = false;
+};
+
+/* The value blocks a copy of the chart, kept aside while a load runs, holds
+ * by reference instead of their values.  Each kept block has one more
+ * holder for as long as the copy lives, so whoever writes values during the
+ * load writes into a block of its own (the blocks are copied before they
+ * are written); putting the copy back takes the block back as it was.  The
+ * copy names a block by the number Keep gave it.
+ *
+ *     COrvKeptBlocks kept;   // lives as long as the copy
+ *     long number = kept.Keep(block);
+ *     ...
+ *     Orv3dValueBlock* back = kept.Take(number);   // the caller's hold
+ */
+class COrvKeptBlocks {
+public:
+    COrvKeptBlocks() = default;
+    ~COrvKeptBlocks() { Clear(); }
+    COrvKeptBlocks(const COrvKeptBlocks&) = delete;
+    COrvKeptBlocks& operator=(const COrvKeptBlocks&) = delete;
+
+    /* Holds `block` (one more holder); its number, or -1 when there is no
+     * block or no room to note it (the caller then keeps the values). */
+    long Keep(Orv3dValueBlock* block);
+    /* The block kept under `number`, its hold handed to the caller (who
+     * releases it); null when there is none or it was taken already. */
+    Orv3dValueBlock* Take(long number);
+    /* Lets go of every block still kept. */
+    void Clear();
+
+private:
+    std::vector<Orv3dValueBlock*> m_blocks;
 };
 
 /* Raises the archive's end-of-file exception when `px` reads an archive

@@ -41,10 +41,13 @@ static int is_set(double v)
     return v != ORV3D_NOT_SET;
 }
 
-/* A usable value of a data set: finite and not the set's hole value. */
+/* A usable value of a data set: finite and not the set's hole value.  The
+ * test is the compiler's own: the library's classification goes through
+ * the x87 unit here, several times the cost of the comparisons, and the
+ * range scans run it once a node. */
 static int usable(double v, double hole)
 {
-    return isfinite(v) && v != hole;
+    return __builtin_isfinite(v) && v != hole;
 }
 
 /* ---- the range rules ---------------------------------------------------- */
@@ -299,6 +302,8 @@ static int window_value_range(const Orv3dGraph *chart, const Orv3dWorkData *w,
                               const Orv3dWorkData *also, double *lo, double *hi)
 {
     int found = 0, i, j;
+    const double hole = w->hole;
+    double low = 0.0, high = 0.0;
 
     if (chart->count_x <= 0 || chart->count_y <= 0)
         return 0;
@@ -308,14 +313,20 @@ static int window_value_range(const Orv3dGraph *chart, const Orv3dWorkData *w,
             continue;
         for (j = chart->first_y; j <= chart->last_y; j++) {
             double v = row[j];
-            if (!usable(v, w->hole) || (also && !usable(other[j], also->hole)))
+            if (!usable(v, hole) || (other && !usable(other[j], also->hole)))
                 continue;
-            if (!found || v < *lo)
-                *lo = v;
-            if (!found || v > *hi)
-                *hi = v;
-            found = 1;
+            if (!found) {
+                low = high = v;
+                found = 1;
+                continue;
+            }
+            low = v < low ? v : low;
+            high = v > high ? v : high;
         }
+    }
+    if (found) {
+        *lo = low;
+        *hi = high;
     }
     return found;
 }

@@ -157,13 +157,13 @@ void CData::SetColumnCount(long columns)
     Resize(m_rowCount, columns);
 }
 
-void CData::Resize(long rows, long columns)
+void CData::Resize(long rows, long columns, bool valuesFollow)
 {
     /* Checked before anything is allocated. */
     if (!OrvDataFits(rows, columns, m_layout, m_memoryLimit))
         OrvThrowMemoryException();
     OrvDataArrays next;
-    if (!OrvResizeDataArrays(m_arrays, rows, columns, m_layout, m_hole, next))
+    if (!OrvResizeDataArrays(m_arrays, rows, columns, m_layout, m_hole, next, !valuesFollow))
         OrvThrowMemoryException();
     /* The new arrays and counts stand only when the engine set they make
      * could be built: a refusal leaves every field as it was. */

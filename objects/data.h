@@ -322,12 +322,19 @@ private:
     void LoadValues(CPropExchange* px);
     /* The grid's values in one run where the context allows it: false
      * when they must be read one by one. */
-    bool LoadValueRun(CPropExchange* px);
+    bool LoadValueRun(CPropExchange* px, bool intoOwnBlock);
+    /* The copy a control keeps aside while it loads: the grid's value block
+     * kept by reference in place of its values ("KeptValues", its number
+     * among the blocks the copy keeps, -1 when the values follow). */
+    bool SaveKeptValues(CPropExchange* px);
+    bool LoadKeptValues(CPropExchange* px);
     void SetOrigin(bool rows, double origin);
     double GetDelta(bool rows, long index);
     void SetDelta(bool rows, long index, double delta);
-    /* Resizes the grid arrays to rows x columns and stores the counts. */
-    void Resize(long rows, long columns);
+    /* Resizes the grid arrays to rows x columns and stores the counts;
+     * with `valuesFollow` the values are not kept or filled (the caller
+     * writes every one next). */
+    void Resize(long rows, long columns, bool valuesFollow = false);
     /* Detaches and releases the series from position `keep` on. */
     void DropSeries(size_t keep);
     /* tqErrorInvalidIndex below 1; the spacing array of an irregular grid

@@ -101,6 +101,8 @@ void CData::SaveState(CPropExchange* px)
         PX_Double(px, L"RowOrigin", rowOrigin, 0.0);
         PX_Double(px, L"ColumnOrigin", columnOrigin, 0.0);
     }
+    if (aside && SaveKeptValues(px))
+        return;
     /* The values row by row: where the context keeps them without names,
      * the whole grid in one run. */
     if (rows > 0 && columns > 0 && m_arrays.HasValues() && m_arrays.rows == rows && m_arrays.columns == columns &&
@@ -176,13 +178,26 @@ void CData::LoadValues(CPropExchange* px)
     /* The values a grid announces must be there before it is sized (the
      * engine gives a grid without columns one value a row, and one without
      * rows one row); the setters then check the counts against the memory
-     * limit. */
-    if (m_layout != 3 && (rows > 0 || columns > 0)) {
+     * limit.  The copy a control kept aside a moment ago holds its grids'
+     * blocks in place of their values. */
+    const bool restoring = m_control && m_control->IsRestoringAside();
+    if (m_layout != 3 && (rows > 0 || columns > 0) && !restoring) {
         const ULONGLONG r = rows > 0 ? (ULONGLONG)rows : 1, c = columns > 0 ? (ULONGLONG)columns : 1;
         OrvRequireStateBytes(px, r * c, kValueFieldBytes);
     }
-    SetRowCount(rows);
-    SetColumnCount(columns);
+    /* A grid whose values come in one run is sized in one step, and its new
+     * block is neither kept nor filled: the run writes every value of it
+     * (a context that takes runs says so for a run of none), or the block
+     * the copy kept aside replaces it. */
+    bool sizedForRun = false;
+    if (m_layout != 3 && rows > 0 && columns > 0 && (rows != m_rowCount || columns != m_columnCount) &&
+        px->ExchangeDoubleRun(nullptr, 0)) {
+        Resize(rows, columns, true);
+        sizedForRun = true;
+    } else {
+        SetRowCount(rows);
+        SetColumnCount(columns);
+    }
     PX_Double(px, L"HoleValue", hole, ORV_DATA_HOLE);
     SetHoleValue(hole);
     if (m_layout == 3) {
@@ -240,7 +255,9 @@ void CData::LoadValues(CPropExchange* px)
         SetRowOrigin(rowOrigin);
         SetColumnOrigin(columnOrigin);
     }
-    if (LoadValueRun(px))
+    if (restoring && LoadKeptValues(px))
+        return;
+    if (LoadValueRun(px, sizedForRun))
         return;
     for (long r = 1; r <= m_rowCount; ++r) {
         for (long c = 1; c <= m_columnCount; ++c) {
@@ -251,24 +268,69 @@ void CData::LoadValues(CPropExchange* px)
     }
 }
 
-bool CData::LoadValueRun(CPropExchange* px)
+bool CData::LoadValueRun(CPropExchange* px, bool intoOwnBlock)
 {
     if (m_rowCount <= 0 || m_columnCount <= 0 || !m_arrays.HasValues() || m_arrays.rows != m_rowCount ||
         m_arrays.columns != m_columnCount)
         return false;
     const size_t count = (size_t)m_rowCount * (size_t)m_columnCount;
-    OwnValues();
-    if (!px->ExchangeDoubleRun(m_arrays.values.data(), count))
+    /* A block sized for this run and held by no one else takes it in place
+     * (what it held was not kept: a refused load puts the old grid back
+     * from the copy its control keeps). */
+    if (intoOwnBlock && !m_arrays.values.Shared()) {
+        if (!px->ExchangeDoubleRun(m_arrays.values.data(), count))
+            return false;
+        if (!OrvAllFinite(m_arrays.values.data(), count)) {
+            std::fill(m_arrays.values.data(), m_arrays.values.data() + count, m_hole);
+            ThrowError(tqErrorOutOfRange);
+        }
+        Rebuild();
+        return true;
+    }
+    /* The run lands in a block of its own: the values it replaces are not
+     * copied (every one is read anew), and they stay whole for whoever
+     * shares them (the chart's set, a copy kept aside, this object when
+     * the run is refused) until the run is all there and checked. */
+    COrvDoubles run;
+    if (!run.Allocate(count))
+        OrvThrowMemoryException();
+    if (!px->ExchangeDoubleRun(run.data(), count))
         return false;
     /* Each value as its setter would take it: a value that is not finite
      * fails the load as it fails the setter. */
-    const double* v = m_arrays.values.data();
-    for (size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(v[i])) {
-            std::fill(m_arrays.values.data() + i, m_arrays.values.data() + count, m_hole);
-            ThrowError(tqErrorOutOfRange);
-        }
-    }
+    if (!OrvAllFinite(run.data(), count))
+        ThrowError(tqErrorOutOfRange);
+    m_arrays.values = std::move(run);
+    Rebuild();
+    return true;
+}
+
+bool CData::SaveKeptValues(CPropExchange* px)
+{
+    COrvKeptBlocks* kept = m_control ? m_control->KeptBlocks() : nullptr;
+    long number = -1;
+    if (kept && m_rowCount > 0 && m_columnCount > 0 && m_arrays.HasValues() && m_arrays.rows == m_rowCount &&
+        m_arrays.columns == m_columnCount)
+        number = kept->Keep(m_arrays.values.Block());
+    PX_Long(px, L"KeptValues", number, -1);
+    return number >= 0;
+}
+
+bool CData::LoadKeptValues(CPropExchange* px)
+{
+    long number = -1;
+    PX_Long(px, L"KeptValues", number, -1);
+    if (number < 0)
+        return false;
+    COrvKeptBlocks* kept = m_control->KeptBlocks();
+    Orv3dValueBlock* block = kept ? kept->Take(number) : nullptr;
+    COrvDoubles values;
+    values.Adopt(block);
+    /* The block the copy noted for this grid, of the grid's size. */
+    if (!block || !m_arrays.HasValues() || m_arrays.rows != m_rowCount || m_arrays.columns != m_columnCount ||
+        values.size() != (size_t)m_rowCount * (size_t)m_columnCount)
+        OrvThrowArchiveException(COrvArchiveException::badSchema);
+    m_arrays.values = std::move(values);
     Rebuild();
     return true;
 }

@@ -93,6 +93,17 @@ bool COrvDoubles::Allocate(size_t count)
     return true;
 }
 
+void COrvDoubles::Adopt(Orv3dValueBlock* held)
+{
+    if (held == m_block) {
+        /* The caller's hold of the block held already goes. */
+        orv3d_value_block_release(held);
+        return;
+    }
+    Free();
+    m_block = held;
+}
+
 bool COrvDoubles::Unshare()
 {
     if (!Shared())
@@ -125,7 +136,7 @@ void OrvDataArrays::Clear()
 /* ---- resizing ---- */
 
 bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int layout, double hole,
-                         OrvDataArrays& out)
+                         OrvDataArrays& out, bool fillValues)
 {
     out.Clear();
     OrvDataArrays next;
@@ -135,7 +146,7 @@ bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int 
         next.rows = rows;
         next.columns = columns;
         bool keep = old.HasValues();
-        for (long r = 0; r < rows; ++r) {
+        for (long r = 0; r < rows && fillValues; ++r) {
             for (long c = 0; c < columns; ++c)
                 next.Value(r, c) = keep && r < old.rows && c < old.columns ? old.Value(r, c) : hole;
         }
@@ -157,6 +168,29 @@ bool OrvRelayoutSpacings(const OrvDataArrays& old, int layout, COrvDoubles& rows
         return false;
     rowsOut = std::move(r);
     columnsOut = std::move(c);
+    return true;
+}
+
+/* ---- checks ---- */
+
+bool OrvAllFinite(const double* values, size_t count)
+{
+    /* A double is not finite when its exponent bits are all set; the test
+     * runs over the high words alone, a block at a time without a branch. */
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(values);
+    const uint32_t exponent = 0x7FF00000u;
+    size_t i = 0;
+    while (i < count) {
+        const size_t end = count - i > 4096 ? i + 4096 : count;
+        uint32_t seen = 0;
+        for (; i < end; ++i) {
+            uint32_t high;
+            memcpy(&high, bytes + i * sizeof(double) + 4, sizeof high);
+            seen |= (uint32_t)((high & exponent) == exponent);
+        }
+        if (seen)
+            return false;
+    }
     return true;
 }
 

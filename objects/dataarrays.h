@@ -39,6 +39,9 @@ public:
      * allocator gives none. */
     bool Allocate(size_t count);
     void Free();
+    /* Takes over `held` (one hold of it, given by the caller) in place of
+     * the block held now. */
+    void Adopt(Orv3dValueBlock* held);
     /* Makes the block this object's alone, copying it when it is shared;
      * false (block unchanged) when the copy cannot be made. */
     bool Unshare();
@@ -76,15 +79,20 @@ struct OrvDataArrays {
  * 2 irregular) from `old`: values keep their (row, column) place, new cells
  * hold `hole`; a regular grid keeps its one step (0.0 when it had none); an
  * irregular grid keeps its first spacings and repeats its last one (1.0
- * when it had none) for new rows or columns.  False when an allocation
- * failed; `out` is then empty and `old` untouched. */
+ * when it had none) for new rows or columns.  Without `fillValues` the
+ * values are left as the allocator gives them (for a caller that writes
+ * every one next).  False when an allocation failed; `out` is then empty
+ * and `old` untouched. */
 bool OrvResizeDataArrays(const OrvDataArrays& old, long rows, long columns, int layout, double hole,
-                         OrvDataArrays& out);
+                         OrvDataArrays& out, bool fillValues = true);
 
 /* Spacing arrays for another layout from the first spacing of each
  * direction: one element for a regular grid, count - 1 copies for an
  * irregular one.  False when an allocation failed (`out` unchanged). */
 bool OrvRelayoutSpacings(const OrvDataArrays& old, int layout, COrvDoubles& rowsOut, COrvDoubles& columnsOut);
+
+/* Whether none of `count` doubles is an infinity or a NaN. */
+bool OrvAllFinite(const double* values, size_t count);
 
 /* The memory a data object may give its grid values: the smallest of the
  * machine's total physical memory, a quarter of the process's address

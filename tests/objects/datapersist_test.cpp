@@ -10,6 +10,12 @@
 
 #include <objsafe.h>
 
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "objects/dataarrays.h"
+
 namespace {
 
 class DataPersist : public DataFixture {
@@ -222,4 +228,120 @@ TEST_F(DataPersist, DataPathIsReadOnlyFromStatesThatCarryIt)
         EXPECT_EQ(d->GetDataValue(1, 1), 42.0);
         d->Init(nullptr, nullptr, nullptr, -1, -1);
     }
+}
+
+TEST_F(DataPersist, ARefusedRunOfValuesLeavesTheValuesThatWereThere)
+{
+    /* A state of the same counts as the object: its run of values is read
+     * into a block of its own, so a refusal at any point of it leaves the
+     * object's values and the set the chart shows as they were. */
+    DataRef source;
+    source->Init(&other, &owner, other.chart, ORV_OWNER_ELEVATION, -1);
+    Regular(source.p);
+    for (long r = 1; r <= 3; ++r) {
+        for (long c = 1; c <= 4; ++c)
+            source->SetDataValue(r, c, 100.0 + r * 10.0 + c);
+    }
+    CMemFile good;
+    {
+        CArchive ar(&good, CArchive::store);
+        CArchivePropExchange px(ar);
+        source->PropExchange(&px);
+    }
+    const std::vector<BYTE> bytes(good.Data(), good.Data() + good.GetLength());
+    /* The run is the last 12 doubles of the state. */
+    const size_t run = bytes.size() - 12 * sizeof(double);
+    auto with = [&](size_t index, double v) {
+        std::vector<BYTE> b = bytes;
+        memcpy(b.data() + run + index * sizeof(double), &v, sizeof v);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::vector<BYTE> state;
+        int failAllocation; /* the n-th allocation of the arrays fails, 0 none */
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { "NaN first", with(0, std::numeric_limits<double>::quiet_NaN()), 0 },
+        { "an infinity in the middle", with(5, inf), 0 },
+        { "minus infinity last", with(11, -inf), 0 },
+        { "cut in the run", std::vector<BYTE>(bytes.begin(), bytes.end() - 4), 0 },
+        { "no memory for the run", bytes, 1 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DataRef d;
+        d->Init(control.get(), &owner, chart(), ORV_OWNER_ELEVATION, -1);
+        Regular(d.p);
+        const Fields before = FieldsOf(d.p);
+        const Orv3dData* shown = d->GetOwnEngineData();
+        ASSERT_NE(shown, nullptr);
+        const std::vector<double> shownValues(shown->grid.values[0], shown->grid.values[0] + 12);
+        CMemFile file(k.state.data(), k.state.size());
+        CArchive ar(&file, CArchive::load);
+        CArchivePropExchange px(ar);
+        {
+            void* (*saved)(size_t) = orv_data_alloc;
+            static int left;
+            left = k.failAllocation;
+            if (left)
+                orv_data_alloc = [](size_t bytes) -> void* { return --left == 0 ? nullptr : calloc(1, bytes); };
+            EXPECT_TRUE(RaisedBy([&] { d->PropExchange(&px); }).raised);
+            orv_data_alloc = saved;
+        }
+        EXPECT_EQ(FieldsOf(d.p), before);
+        const Orv3dData* now = d->GetOwnEngineData();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(std::vector<double>(now->grid.values[0], now->grid.values[0] + 12), shownValues);
+        EXPECT_FALSE(d->GetIsBatched());
+        d->Init(nullptr, nullptr, nullptr, -1, -1);
+    }
+    /* The state itself loads. */
+    DataRef d;
+    d->Init(control.get(), &owner, chart(), ORV_OWNER_ELEVATION, -1);
+    Regular(d.p);
+    CMemFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load);
+    CArchivePropExchange px(ar);
+    d->PropExchange(&px);
+    EXPECT_EQ(FieldsOf(d.p), FieldsOf(source.p));
+    d->Init(nullptr, nullptr, nullptr, -1, -1);
+    source->Init(nullptr, nullptr, nullptr, -1, -1);
+}
+
+TEST(DataArrays, AllFiniteFindsEveryInfinityAndNaN)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double tiny = std::numeric_limits<double>::denorm_min(), big = std::numeric_limits<double>::max();
+    /* Runs longer than the test's block of 4096, with the bad value at
+     * the edges of a block. */
+    const size_t n = 3 * 4096 + 7;
+    struct Case {
+        const char* what;
+        size_t at;      /* where the value goes, n for none */
+        double value;
+        bool finite;
+    };
+    const Case cases[] = {
+        { "all finite", n, 0.0, true },
+        { "the largest", 17, big, true },
+        { "minus the largest", 4095, -big, true },
+        { "a denormal", 4096, tiny, true },
+        { "minus zero", 0, -0.0, true },
+        { "the hole value", 9, ORV_DATA_HOLE, true },
+        { "NaN first", 0, nan, false },
+        { "NaN last", n - 1, nan, false },
+        { "infinity at a block's end", 4095, inf, false },
+        { "minus infinity at a block's start", 8192, -inf, false },
+        { "a signalling NaN", 5000, std::numeric_limits<double>::signaling_NaN(), false },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<double> v(n, 1.5);
+        if (k.at < n)
+            v[k.at] = k.value;
+        EXPECT_EQ(OrvAllFinite(v.data(), v.size()), k.finite);
+    }
+    EXPECT_TRUE(OrvAllFinite(nullptr, 0));
 }
