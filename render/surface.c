@@ -258,9 +258,9 @@ static void widen(int64_t v, int64_t *lo, int64_t *hi)
  * cell fills in one-pixel mesh and solid pens, no labels, contours or zones
  * (their lines may be wide), and every visible node and the corners of the
  * base (every base point lies in the quadrilateral of the four) at least two
- * pixels inside r.  A polygon's fill lies in the box of its corners and a
- * one-pixel line in the box of its ends; the margin takes in the rounding
- * of the base's corners. */
+ * pixels inside r, on a context whose units are its pixels.  A polygon's
+ * fill lies in the box of its corners and a one-pixel line in the box of its
+ * ends; the margin takes in the rounding of the base's corners. */
 static int walk_inside_clip(Orv3dGraph *g, const Orv3dBox *r)
 {
     const Orv3dWorkData *w = &g->surface_work;
@@ -270,6 +270,9 @@ static int walk_inside_clip(Orv3dGraph *g, const Orv3dBox *r)
     int i, j, i0, i1, j0, j1;
 
     if (!unclipped_walk || !draw_procs.set_clip_rectangle || draw_procs.coordinate_scale > 1)
+        return 0;
+    /* a scaled mapping may round a node a margin inside onto the clip's edge */
+    if (!orv3d_dc_maps_one_to_one(g))
         return 0;
     if (g->TYPE != 0 || has_labels(g) || !g->cell_fill_steps || (g->cell_fill_steps & ~plain))
         return 0;

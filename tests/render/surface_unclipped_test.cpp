@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gallery_fixture.h"
+#include "output.h"
 #include "surface.h"
 #include "labels.h"
 #include "textitem.h"
@@ -38,6 +39,7 @@ struct ClipCase {
     double scale;       // VIEW_SCALE with the view not normalised; 0 keeps the chart's
     bool label;         // a chart label on a node
     bool metafile;      // painted into an enhanced metafile, played back
+    int host;           // drawn into a host's context at 1 / host of the picture's size (0: painted)
     bool unclipped;     // the walk leaves the clip off
 };
 
@@ -72,7 +74,7 @@ protected:
         PlayEnhMetaFile(dib.dc(), emf, &frame);
         DeleteEnhMetaFile(emf);
     }
-    std::vector<DWORD> paint_pixels(int unclipped, bool metafile, int *removed)
+    std::vector<DWORD> paint_pixels(int unclipped, bool metafile, int host, int *removed)
     {
         unclipped_walk = unclipped;
         real_clip = draw_procs.set_clip_rectangle;
@@ -81,6 +83,9 @@ protected:
         dib.fill_raw(kUnpainted);
         if (metafile)
             paint_through_metafile();
+        else if (host)
+            EXPECT_EQ(1, Orv3dDrawToDCSaved(chart, dib.dc(), ORV3D_FORMAT_ENHMETAFILE, ORV3D_SCALE_TO_FIT, 0,
+                                            0, W / host, H / host));
         else
             draw_chart(chart, ORV3D_CHANGE_ALL);
         GdiFlush();
@@ -117,8 +122,8 @@ TEST_P(UnclippedWalk, SamePictureAsTheClippedWalk)
                            TEXT_ATTACH_INDEX_Y, 5, TEXT_LINE_SHOW, 1, TEXT_BORDER, 4, 0);
     }
     int clipped_removals = 0, removals = 0;
-    std::vector<DWORD> clipped = paint_pixels(0, k.metafile, &clipped_removals);
-    std::vector<DWORD> walk = paint_pixels(1, k.metafile, &removals);
+    std::vector<DWORD> clipped = paint_pixels(0, k.metafile, k.host, &clipped_removals);
+    std::vector<DWORD> walk = paint_pixels(1, k.metafile, k.host, &removals);
     dib.save_bmp(std::string("unclipped_") + k.name + ".bmp");
     int differ = 0, first = -1, painted = 0;
     for (size_t n = 0; n < clipped.size(); n++) {
@@ -129,7 +134,7 @@ TEST_P(UnclippedWalk, SamePictureAsTheClippedWalk)
         }
         painted += walk[n] != kUnpainted;
     }
-    EXPECT_GT(painted, W * H / 2);
+    EXPECT_GT(painted, W * H / 2 / (k.host ? k.host * k.host : 1));
     EXPECT_EQ(differ, 0) << "first at (" << (first % W) << ", " << (first / W) << ")";
     // the walk adds one removal of the clip (and sets it again) where it applies
     if (k.unclipped)
@@ -140,22 +145,25 @@ TEST_P(UnclippedWalk, SamePictureAsTheClippedWalk)
 
 const ClipCase kCases[] = {
     // name, file, size, mesh, shaded, solid, hidden, contours, xrot, zrot, scale, label, metafile,
-    // leaves the clip off
-    {"wavy_shaded_mesh_solid_200", nullptr, 200, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, false, true},
-    {"wavy_shaded_mesh_60", nullptr, 60, 1, 1, 0, 0, 0, 45.0, 30.0, 0.0, false, false, true},
-    {"wavy_shaded_only_solid_40", nullptr, 40, 0, 1, 1, 0, 0, 60.0, 200.0, 0.0, false, false, true},
-    {"wavy_mesh_hidden_removed_40", nullptr, 40, 1, 0, 0, 0, 0, 60.0, 200.0, 0.0, false, false, true},
-    {"wavy_from_below_solid_25", nullptr, 25, 1, 1, 1, 0, 0, -30.0, 120.0, 0.0, false, false, true},
-    {"hill_shaded_mesh_solid", "hill.dat", 0, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, false, true},
-    {"holes_shaded_mesh_solid", "holes.dat", 0, 1, 1, 1, 0, 0, 60.0, 30.0, 0.0, false, false, true},
-    {"holes_from_below", "holes.dat", 0, 1, 1, 1, 0, 0, -40.0, 50.0, 0.0, false, false, true},
-    {"wavy_metafile_30", nullptr, 30, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, true, true},
+    // host, leaves the clip off
+    {"wavy_shaded_mesh_solid_200", nullptr, 200, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, false, 0, true},
+    {"wavy_shaded_mesh_60", nullptr, 60, 1, 1, 0, 0, 0, 45.0, 30.0, 0.0, false, false, 0, true},
+    {"wavy_shaded_only_solid_40", nullptr, 40, 0, 1, 1, 0, 0, 60.0, 200.0, 0.0, false, false, 0, true},
+    {"wavy_mesh_hidden_removed_40", nullptr, 40, 1, 0, 0, 0, 0, 60.0, 200.0, 0.0, false, false, 0, true},
+    {"wavy_from_below_solid_25", nullptr, 25, 1, 1, 1, 0, 0, -30.0, 120.0, 0.0, false, false, 0, true},
+    {"hill_shaded_mesh_solid", "hill.dat", 0, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, false, 0, true},
+    {"holes_shaded_mesh_solid", "holes.dat", 0, 1, 1, 1, 0, 0, 60.0, 30.0, 0.0, false, false, 0, true},
+    {"holes_from_below", "holes.dat", 0, 1, 1, 1, 0, 0, -40.0, 50.0, 0.0, false, false, 0, true},
+    {"wavy_metafile_30", nullptr, 30, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, true, 0, true},
+    // a host's context scaled by its mapping: the clip stays
+    {"wavy_host_context_a_third", nullptr, 60, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, false, 3, false},
+    {"wavy_host_context_whole", nullptr, 60, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, false, false, 1, false},
     // cells past the plot's edge: the clip cuts them
-    {"wavy_zoomed_past_the_edge_40", nullptr, 40, 1, 1, 1, 0, 0, 45.0, 30.0, 3.0, false, false, false},
-    {"wavy_zoomed_inside_40", nullptr, 40, 1, 1, 1, 0, 0, 45.0, 30.0, 0.5, false, false, true},
+    {"wavy_zoomed_past_the_edge_40", nullptr, 40, 1, 1, 1, 0, 0, 45.0, 30.0, 3.0, false, false, 0, false},
+    {"wavy_zoomed_inside_40", nullptr, 40, 1, 1, 1, 0, 0, 45.0, 30.0, 0.5, false, false, 0, true},
     // labels and contour lines may reach past the cells
-    {"wavy_label_30", nullptr, 30, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, true, false, false},
-    {"wavy_contours_30", nullptr, 30, 1, 1, 1, 0, 1, 45.0, 30.0, 0.0, false, false, false},
+    {"wavy_label_30", nullptr, 30, 1, 1, 1, 0, 0, 45.0, 30.0, 0.0, true, false, 0, false},
+    {"wavy_contours_30", nullptr, 30, 1, 1, 1, 0, 1, 45.0, 30.0, 0.0, false, false, 0, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Charts, UnclippedWalk, ::testing::ValuesIn(kCases),
