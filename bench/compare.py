@@ -256,6 +256,17 @@ def main():
     hold.close()
     rows.append(("repaint 200 x 200 in process", "%.0f ms (%.1f per s)" % (rp, 1000.0 / rp),
                  "gnuplot replot %.0f ms" % gr, "%.2f" % rr, "0.33 or less"))
+    # where a repaint's time goes: the polygon fills, the rest of the drawing
+    # calls, and the painter's own work (projection, order, colours, walk)
+    _, _, lines = run(["wine", render_exe, "parts", winpath(os.path.join(d200, "surface.dat")), "15"])
+    part = {line.split()[1]: float(line.split()[2]) for line in lines if line.startswith("parts ")}
+    calls = {line.split()[1]: int(line.split()[2]) for line in lines if line.startswith("calls ")}
+    rows.append(("repaint 200 x 200: polygon fills / other drawing / the painter's own work",
+                 "%.0f ms / %.0f ms / %.0f ms" % (part["full"] - part["no_fills"], part["no_fills"] - part["no_drawing"],
+                                                  part["no_drawing"]),
+                 "", "", ""))
+    rows.append(("repaint 200 x 200: polygons per frame (outlined / plain)",
+                 "%d / %d" % (calls.get("fill_outlined_polygon", 0), calls.get("fill_polygon", 0)), "", "", ""))
     _, _, lines = run(["wine", render_exe, "frames", winpath(os.path.join(d100, "surface.dat")), str(rounds)])
     rotation = statistics.median(values(lines, "rotation"))
     rows.append(("rotation frame 100 x 100 (one paint)", "%.0f ms (%.1f per s)" % (rotation, 1000.0 / rotation),

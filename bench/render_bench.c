@@ -24,6 +24,12 @@
  *       memory context: what the chart holds beyond the data's own values,
  *       after the set and after the paint ("set_bytes N painted_bytes N
  *       raw_bytes N")
+ *   render_bench parts DATA_FILE N
+ *       where a repaint's time goes: the median of N repaints with the
+ *       driver as it is, with the polygon fills left out, and with every
+ *       drawing operation left out (the painter's own work); and the calls
+ *       of one repaint by operation ("parts full MS", "parts no_fills MS",
+ *       "parts no_drawing MS", "calls NAME N")
  *   render_bench cells N SIZE...
  *       for each grid size, a SIZE x SIZE surface generated in process,
  *       painted N times; prints "cells SIZE MEDIAN_MS US_PER_CELL"
@@ -247,6 +253,83 @@ static int frames(const char *data_name, int n)
     return 0;
 }
 
+/* ---- where the time goes ------------------------------------------------ */
+
+static Orv3dDriver real_procs;
+static long n_fill, n_outlined, n_line, n_lines, n_solid_line, n_solid_fill, n_fill_color, n_other;
+
+static void c_fill(struct Orv3dGraph *g, const Orv3dDevPoint *p, int n, int s, int m) { n_fill++; real_procs.fill_polygon2(g, p, n, s, m); }
+static void c_outlined(struct Orv3dGraph *g, const Orv3dDevPoint *p, int n) { n_outlined++; real_procs.fill_outlined_polygon(g, p, n); }
+static void c_line(struct Orv3dGraph *g, int a, int b, int c, int d) { n_line++; real_procs.draw_line2(g, a, b, c, d); }
+static void c_lines(struct Orv3dGraph *g, const Orv3dDevPoint *p, int n, int m) { n_lines++; real_procs.draw_lines2(g, p, n, m); }
+static void c_solid_line(struct Orv3dGraph *g, long c) { n_solid_line++; real_procs.set_solid_line(g, c); }
+static void c_solid_fill(struct Orv3dGraph *g, long c) { n_solid_fill++; real_procs.set_solid_fill(g, c); }
+static void c_fill_color(struct Orv3dGraph *g, long c) { n_fill_color++; real_procs.set_fill_color(g, c); }
+
+static void n_fill_op(struct Orv3dGraph *g, const Orv3dDevPoint *p, int n, int s, int m) { (void)g; (void)p; (void)n; (void)s; (void)m; n_fill++; }
+static void n_outlined_op(struct Orv3dGraph *g, const Orv3dDevPoint *p, int n) { (void)g; (void)p; (void)n; n_outlined++; }
+static void n_line_op(struct Orv3dGraph *g, int a, int b, int c, int d) { (void)g; (void)a; (void)b; (void)c; (void)d; }
+static void n_lines_op(struct Orv3dGraph *g, const Orv3dDevPoint *p, int n, int m) { (void)g; (void)p; (void)n; (void)m; }
+static void n_color_op(struct Orv3dGraph *g, long c) { (void)g; (void)c; }
+static void n_mode_op(struct Orv3dGraph *g, int m) { (void)g; (void)m; }
+static void n_attr_op(struct Orv3dGraph *g, int a, int b, int c, int d) { (void)g; (void)a; (void)b; (void)c; (void)d; }
+
+static double median_repaint(Bench *b, double *ms, int n)
+{
+    int i;
+    for (i = 0; i < n; i++) {
+        double t = now_ms();
+        orv3d_render_to_memory(b->chart);
+        ms[i] = now_ms() - t;
+    }
+    return median(ms, n);
+}
+
+static int parts(const char *data_name, int n)
+{
+    Bench b;
+    Orv3dData *data = read_data(data_name);
+    double *ms = (double *)malloc(sizeof *ms * (size_t)(n > 0 ? n : 1));
+    if (!data || !ms || n < 1 || !open_chart(&b, data))
+        return 1;
+    orv3d_render_to_memory(b.chart);
+    real_procs = draw_procs;
+    printf("parts full %.3f\n", median_repaint(&b, ms, n));
+
+    draw_procs.fill_polygon2 = c_fill;
+    if (real_procs.fill_outlined_polygon)
+        draw_procs.fill_outlined_polygon = c_outlined;
+    draw_procs.draw_line2 = c_line;
+    draw_procs.draw_lines2 = c_lines;
+    draw_procs.set_solid_line = c_solid_line;
+    draw_procs.set_solid_fill = c_solid_fill;
+    draw_procs.set_fill_color = c_fill_color;
+    n_fill = n_outlined = n_line = n_lines = n_solid_line = n_solid_fill = n_fill_color = n_other = 0;
+    orv3d_render_to_memory(b.chart);
+    printf("calls fill_polygon %ld\ncalls fill_outlined_polygon %ld\ncalls draw_line %ld\ncalls draw_lines %ld\n"
+           "calls set_solid_line %ld\ncalls set_solid_fill %ld\ncalls set_fill_color %ld\n",
+           n_fill, n_outlined, n_line, n_lines, n_solid_line, n_solid_fill, n_fill_color);
+    draw_procs = real_procs;
+
+    draw_procs.fill_polygon2 = n_fill_op;
+    draw_procs.fill_outlined_polygon = real_procs.fill_outlined_polygon ? n_outlined_op : NULL;
+    printf("parts no_fills %.3f\n", median_repaint(&b, ms, n));
+
+    draw_procs.draw_line = draw_procs.draw_line2 = n_line_op;
+    draw_procs.draw_lines = draw_procs.draw_lines2 = n_lines_op;
+    draw_procs.fill_polygon = n_fill_op;
+    draw_procs.set_solid_line = draw_procs.set_solid_fill = draw_procs.set_fill_color = n_color_op;
+    draw_procs.set_foreground = n_color_op;
+    draw_procs.set_fill_mode = n_mode_op;
+    draw_procs.set_line_attributes = n_attr_op;
+    printf("parts no_drawing %.3f\n", median_repaint(&b, ms, n));
+    draw_procs = real_procs;
+    free(ms);
+    close_chart(&b);
+    Orv3dFreeData(data, 1);
+    return 0;
+}
+
 static int cells(int n, int argc, char **argv)
 {
     int a, i;
@@ -363,10 +446,12 @@ int main(int argc, char **argv)
         rc = hold();
     else if (argc == 3 && !strcmp(argv[1], "memory"))
         rc = memory(atoi(argv[2]));
+    else if (argc == 4 && !strcmp(argv[1], "parts"))
+        rc = parts(argv[2], atoi(argv[3]));
     else if (argc >= 4 && !strcmp(argv[1], "cells"))
         rc = cells(atoi(argv[2]), argc - 3, argv + 3);
     else
-        fprintf(stderr, "usage: render_bench export DATA OUT | export-window DATA OUT | frames DATA N | hold | memory N | cells N SIZE...\n");
+        fprintf(stderr, "usage: render_bench export DATA OUT | export-window DATA OUT | frames DATA N | parts DATA N | hold | memory N | cells N SIZE...\n");
     Orv3dTerminate();
     return rc;
 }

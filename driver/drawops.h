@@ -170,6 +170,9 @@ void orv3d_forget_selection(struct Orv3dGraph *g);
  * read or draw with the chart context's pen or background mode directly
  * (not through draw_procs) calls it first. */
 void orv3d_end_fill_run(struct Orv3dGraph *g);
+/* Whether the chart context's logical units are its pixels, moved by whole
+ * pixels at most (a text mapping, no world transform); 1 without a context. */
+int orv3d_dc_maps_one_to_one(struct Orv3dGraph *g);
 
 /* Pens, brushes and palettes the driver has made and deleted so far (the
  * two numbers match once every chart's driver state is freed). */

@@ -99,3 +99,12 @@ void orv3d_win_set_clip_rectangle(struct Orv3dGraph *g, const Orv3dBox *rect)
     if (font)
         SelectObject(dc, font);
 }
+
+int orv3d_dc_maps_one_to_one(struct Orv3dGraph *g)
+{
+    if (!g || !g->dc)
+        return 1;
+    /* a text mapping moves by whole units only, and the compatible graphics
+     * mode has no world transform */
+    return GetMapMode(g->dc) == MM_TEXT && GetGraphicsMode(g->dc) == GM_COMPATIBLE;
+}

@@ -58,6 +58,10 @@ void orv3d_win_set_dashes_basic(struct Orv3dGraph *g, int pattern, int offset, c
 void orv3d_win_set_fill_mode(struct Orv3dGraph *g, int mode);
 void orv3d_win_set_solid_fill(struct Orv3dGraph *g, long color);
 void orv3d_win_set_solid_line(struct Orv3dGraph *g, long color);
+/* Whether the context already has the driver's solid one-pixel pen of this
+ * colour selected and the text colour set to it, so that a solid line of the
+ * colour would change nothing (never on a metafile). */
+int  orv3d_win_solid_line_kept(struct Orv3dGraph *g, long color);
 void orv3d_win_set_foreground(struct Orv3dGraph *g, long color);
 void orv3d_win_set_fill_color(struct Orv3dGraph *g, long color);
 void orv3d_win_set_line_attributes(struct Orv3dGraph *g, int width, int line_style, int cap, int join);

@@ -369,6 +369,20 @@ void orv3d_win_set_solid_line(struct Orv3dGraph *g, long color)
     draw_procs.set_line_attributes(g, 1, 1, 2, 3);
 }
 
+int orv3d_win_solid_line_kept(struct Orv3dGraph *g, long color)
+{
+    const Orv3dPenState *s;
+    if (!g || !g->dc || (dc_kind(g) & (KIND_METAFILE | KIND_METADC)))
+        return 0;
+    s = &g->pen_state;
+    if (s->style != 0 || s->width != 1 || s->color != color || s->dash_count != 0 || s->dashes)
+        return 0;
+    if (!g->text_color_known || g->dc_text_color != ORV3D_PALETTE_RGB(color))
+        return 0;
+    return g->pen_records && g->pen_records->pen == g->current_pen && g->pen_dc == g->dc
+           && pen_matches(g, g->pen_records);
+}
+
 /* ---- brushes ------------------------------------------------------------- */
 
 static Orv3dBrushRecord *spare_brush_record(struct Orv3dGraph *g)
@@ -456,8 +470,27 @@ void orv3d_win_set_fill_mode(struct Orv3dGraph *g, int mode)
     }
 }
 
+/* Whether the context has the driver's solid brush of this colour selected
+ * already, with the brush state asking for nothing else. */
+static int solid_fill_kept(struct Orv3dGraph *g, long color)
+{
+    const Orv3dBrushRecord *rec = g->brush_records;
+    if (!g->dc || (dc_kind(g) & KIND_METADC) || g->fill_mode != ORV3D_FILL_SOLID)
+        return 0;
+    if (g->brush_state.lbStyle != BS_SOLID || g->brush_state.lbColor != (COLORREF)color
+        || g->brush_state.lbHatch != 0)
+        return 0;
+    return rec && rec->brush && rec->brush == g->current_brush && g->brush_dc == g->dc
+           && rec->style == BS_SOLID && rec->color == (COLORREF)color && rec->hatch == 0;
+}
+
 void orv3d_win_set_solid_fill(struct Orv3dGraph *g, long color)
 {
+    /* the colour the context has already: what the two calls below would
+     * find, and do nothing about (unless someone listens to them) */
+    if (g && draw_procs.set_fill_color == orv3d_win_set_fill_color
+        && draw_procs.set_fill_mode == orv3d_win_set_fill_mode && solid_fill_kept(g, color))
+        return;
     draw_procs.set_fill_color(g, color);
     draw_procs.set_fill_mode(g, ORV3D_FILL_SOLID);
 }

@@ -25,7 +25,21 @@ static void w_set_clip_rectangle(struct Orv3dGraph *g, const Orv3dBox *r) { E(g)
 static void w_set_background(struct Orv3dGraph *g, long c) { E(g); orv3d_win_set_background(g, c); }
 static void w_set_dashes(struct Orv3dGraph *g, int p, int o, const DWORD *d, int n) { E(g); orv3d_win_set_dashes(g, p, o, d, n); }
 static void w_set_dashes_basic(struct Orv3dGraph *g, int p, int o, const DWORD *d, int n) { E(g); orv3d_win_set_dashes_basic(g, p, o, d, n); }
-static void w_set_solid_line(struct Orv3dGraph *g, long c) { E(g); orv3d_win_set_solid_line(g, c); }
+static void w_set_foreground(struct Orv3dGraph *g, long c);
+static void w_set_line_attributes(struct Orv3dGraph *g, int a, int b, int c, int d);
+static void w_set_line_width_only(struct Orv3dGraph *g, int a, int b, int c, int d);
+/* The pen and text colour a context has already are not asked for again
+ * (unless someone listens to the two calls that would ask). */
+static void w_set_solid_line(struct Orv3dGraph *g, long c)
+{
+    E(g);
+    if (draw_procs.set_foreground == w_set_foreground
+        && (draw_procs.set_line_attributes == w_set_line_attributes
+            || draw_procs.set_line_attributes == w_set_line_width_only)
+        && orv3d_win_solid_line_kept(g, c))
+        return;
+    orv3d_win_set_solid_line(g, c);
+}
 static void w_set_font(struct Orv3dGraph *g, struct Orv3dFont *f) { E(g); orv3d_win_set_font(g, f); }
 static void w_set_foreground(struct Orv3dGraph *g, long c) { E(g); orv3d_win_set_foreground(g, c); }
 static void w_set_line_attributes(struct Orv3dGraph *g, int a, int b, int c, int d) { E(g); orv3d_win_set_line_attributes(g, a, b, c, d); }

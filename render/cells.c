@@ -313,6 +313,34 @@ static int cell_outside(Orv3dGraph *g, const OrvCellPolygon *cell, int holes, in
     return box_outside_plot(g, x0, y0, x1 - x0, y1 - y0);
 }
 
+/* The four corner nodes of cell (i, j) in corner order; 0 when one of them
+ * lies outside the visible window (or the cache).  A cell wholly inside
+ * the window takes its nodes from two rows of the cache at once. */
+static int cell_nodes(Orv3dGraph *g, int i, int j, OrvNode *n[4])
+{
+    const Orv3dWorkData *w = &g->surface_work;
+    int k;
+    if (g->node_cache && g->node_cache_lengths && w->type != ORV3D_POINT && g->node_cache_rows == w->nx
+        && i >= 0 && i >= g->first_x && i + 1 <= g->last_x && i + 1 < g->node_cache_rows
+        && j >= 0 && j >= g->first_y && j + 1 <= g->last_y && j + 1 < w->ny
+        && j + 1 < g->node_cache_lengths[i] && j + 1 < g->node_cache_lengths[i + 1]) {
+        OrvNode *a = g->node_cache[i], *b = g->node_cache[i + 1];
+        n[0] = &a[j];
+        n[1] = &a[j + 1];
+        n[2] = &b[j + 1];
+        n[3] = &b[j];
+        return 1;
+    }
+    for (k = 0; k < 4; k++) {
+        int ci, cj;
+        corner_node(k, i, j, &ci, &cj);
+        n[k] = node_at(g, ci, cj);
+        if (!n[k])
+            return 0;
+    }
+    return 1;
+}
+
 void draw_surface_cell(Orv3dGraph *g, int i, int j, int code)
 {
     OrvNode *n[4];
@@ -321,13 +349,8 @@ void draw_surface_cell(Orv3dGraph *g, int i, int j, int code)
 
     if (!g)
         return;
-    for (k = 0; k < 4; k++) {
-        int ci, cj;
-        corner_node(k, i, j, &ci, &cj);
-        n[k] = node_at(g, ci, cj);
-        if (!n[k])
-            return;
-    }
+    if (!cell_nodes(g, i, j, n))
+        return;
     if (n[0]->drawn)
         return;
     for (k = 0; k < 4; k++) {
@@ -352,11 +375,12 @@ void draw_surface_cell(Orv3dGraph *g, int i, int j, int code)
             split_cell_corner(g, &cell, o[0], o[1], o[2], o[3], mask, i, j);
     }
 
-    if (g->SOLID_SURFACE) {
+    if (g->SOLID_SURFACE && (mask & 15)) {
+        /* walls stand only under the edges of holes */
         mark_wall_edges(g, &mask, i, j);
         if (code >= 1 && code <= 9)
             mask |= walk_table[code].no_wall;
-        if (mask & 15) {
+        {
             if (!(mask & (0x11 << 0))) draw_hole_wall(g, i, j, i, j + 1);
             if (!(mask & (0x11 << 1))) draw_hole_wall(g, i, j + 1, i + 1, j + 1);
             if (!(mask & (0x11 << 2))) draw_hole_wall(g, i + 1, j, i + 1, j + 1);

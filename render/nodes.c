@@ -56,15 +56,15 @@ static int cache_matches(const Orv3dGraph *g)
 
 OrvNode *node_at(Orv3dGraph *g, int i, int j)
 {
-    int i0, i1, j0, j1;
     if (!g || !cache_matches(g) || i < 0 || i >= g->node_cache_rows)
         return NULL;
     if (j < 0 || j >= g->node_cache_lengths[i])
         return NULL;
-    if (g->surface_work.type != ORV3D_POINT) {
-        if (!visible_window(g, &i0, &i1, &j0, &j1) || i < i0 || i > i1 || j < j0 || j > j1)
-            return NULL;
-    }
+    /* inside the visible window: 0 <= i < nx holds already, so the window
+     * clamped into the grid comes down to its own bounds and ny */
+    if (g->surface_work.type != ORV3D_POINT
+        && (i < g->first_x || i > g->last_x || j < g->first_y || j > g->last_y || j >= g->surface_work.ny))
+        return NULL;
     return &g->node_cache[i][j];
 }
 

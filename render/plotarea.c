@@ -27,12 +27,17 @@ void rebuild_data_to_device(Orv3dGraph *g)
     matrix_multiply(g->data_to_device, g->data_to_cube, g->data_to_device);
 }
 
+void plot_clip_rect(Orv3dGraph *g, Orv3dBox *r)
+{
+    inset_rect_for_border(&g->graph_rect, g->GRAPH_BORDER, g->GRAPH_BORDER_WIDTH, r);
+}
+
 void draw_plot_background(Orv3dGraph *g)
 {
     Orv3dBox r;
     long c;
 
-    inset_rect_for_border(&g->graph_rect, g->GRAPH_BORDER, g->GRAPH_BORDER_WIDTH, &r);
+    plot_clip_rect(g, &r);
     c = plot_background_color(g);
     if (draw_procs.set_fill_mode) draw_procs.set_fill_mode(g, ORV3D_FILL_SOLID);
     if (draw_procs.set_fill_color) draw_procs.set_fill_color(g, c);

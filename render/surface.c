@@ -15,6 +15,7 @@
 #include "contour.h"
 #include "zones.h"
 #include "labels_plot.h"
+#include "plotarea.h"
 
 long plot_background_color(const Orv3dGraph *g)
 {
@@ -244,8 +245,81 @@ static void draw_skirts(Orv3dGraph *g)
     if (xside < 0) draw_skirt_x_side(g, fx, fx + 1, fy, ty + 1);
 }
 
+int unclipped_walk = 1;
+
+static void widen(int64_t v, int64_t *lo, int64_t *hi)
+{
+    if (v < *lo) *lo = v;
+    if (v > *hi) *hi = v;
+}
+
+/* Whether every pixel the walk, the skirts and the base draw lies inside
+ * the plot's clip rectangle r, so that clipping them changes nothing: the
+ * cell fills in one-pixel mesh and solid pens, no labels, contours or zones
+ * (their lines may be wide), and every visible node and the corners of the
+ * base (every base point lies in the quadrilateral of the four) at least two
+ * pixels inside r, on a context whose units are its pixels.  A polygon's
+ * fill lies in the box of its corners and a one-pixel line in the box of its
+ * ends; the margin takes in the rounding of the base's corners. */
+static int walk_inside_clip(Orv3dGraph *g, const Orv3dBox *r)
+{
+    const Orv3dWorkData *w = &g->surface_work;
+    const int plain = ORV3D_FILL_HIDDEN | ORV3D_FILL_SHADED | ORV3D_FILL_MESH;
+    int64_t x0 = INT64_MAX, x1 = INT64_MIN, y0 = INT64_MAX, y1 = INT64_MIN;
+    double xlo, xhi, ylo, yhi;
+    int i, j, i0, i1, j0, j1;
+
+    if (!unclipped_walk || !draw_procs.set_clip_rectangle || draw_procs.coordinate_scale > 1)
+        return 0;
+    /* a scaled mapping may round a node a margin inside onto the clip's edge */
+    if (!orv3d_dc_maps_one_to_one(g))
+        return 0;
+    if (g->TYPE != 0 || has_labels(g) || !g->cell_fill_steps || (g->cell_fill_steps & ~plain))
+        return 0;
+    if (!g->node_cache || !g->node_cache_lengths || g->node_cache_rows != w->nx || !w->xgrid || !w->ygrid)
+        return 0;
+    i0 = g->first_x < 0 ? 0 : g->first_x;
+    j0 = g->first_y < 0 ? 0 : g->first_y;
+    i1 = g->last_x >= w->nx ? w->nx - 1 : g->last_x;
+    j1 = g->last_y >= w->ny ? w->ny - 1 : g->last_y;
+    if (i0 > i1 || j0 > j1 || r->width <= 4 || r->height <= 4)
+        return 0;
+    xlo = xhi = w->xgrid[i0];
+    ylo = yhi = w->ygrid[j0];
+    for (i = i0; i <= i1; i++) {
+        const OrvNode *row = g->node_cache[i];
+        int last = j1 < g->node_cache_lengths[i] ? j1 : g->node_cache_lengths[i] - 1;
+        for (j = j0; j <= last; j++) {
+            widen(row[j].x, &x0, &x1);
+            widen(row[j].y, &y0, &y1);
+        }
+        if (w->xgrid[i] < xlo) xlo = w->xgrid[i];
+        if (w->xgrid[i] > xhi) xhi = w->xgrid[i];
+    }
+    for (j = j0; j <= j1; j++) {
+        if (w->ygrid[j] < ylo) ylo = w->ygrid[j];
+        if (w->ygrid[j] > yhi) yhi = w->ygrid[j];
+    }
+    if (g->SOLID_SURFACE) {
+        const double cx[4] = {xlo, xlo, xhi, xhi}, cy[4] = {ylo, yhi, ylo, yhi};
+        int k;
+        for (k = 0; k < 4; k++) {
+            int32_t d[2];
+            project_to_device(g, cx[k], cy[k], g->axis_scale[2].low, 0.0, 0, d);
+            widen(d[0], &x0, &x1);
+            widen(d[1], &y0, &y1);
+        }
+    }
+    if (x0 > x1)
+        return 0;
+    return x0 - 2 >= r->x && x1 + 2 < (int64_t)r->x + r->width
+           && y0 - 2 >= r->y && y1 + 2 < (int64_t)r->y + r->height;
+}
+
 void draw_surface(Orv3dGraph *g)
 {
+    Orv3dBox clip;
+    int unclipped;
     const Orv3dWorkData *w;
     int mode;
 
@@ -282,6 +356,12 @@ void draw_surface(Orv3dGraph *g)
     } else {
         current_cell_painter = paint_cell_kind;
     }
+    /* a clip that cuts nothing is left off while the cells are drawn:
+     * each polygon and line is drawn faster without it */
+    plot_clip_rect(g, &clip);
+    unclipped = walk_inside_clip(g, &clip);
+    if (unclipped)
+        draw_procs.set_clip_rectangle(g, NULL);
     walk_cells(g);
     current_cell_painter = NULL;
     label_cell_kind = NULL;
@@ -292,4 +372,6 @@ void draw_surface(Orv3dGraph *g)
             draw_solid_base(g, g->painter_bounds[PB_FX], g->painter_bounds[PB_TX],
                             g->painter_bounds[PB_FY], g->painter_bounds[PB_TY]);
     }
+    if (unclipped)
+        draw_procs.set_clip_rectangle(g, &clip);
 }

@@ -63,6 +63,10 @@ void mesh_edges(struct Orv3dGraph *g, const OrvCellPolygon *poly, int n, int i, 
  * outlined in one polygon; 0: the fill and the edges are drawn apart (for
  * comparing the two). */
 extern int outlined_cells;
+/* 1 (the default): the plot's clip is left off while the cells, skirts and
+ * base are drawn when nothing they draw reaches its edge; 0: the clip stays
+ * (for comparing the two). */
+extern int unclipped_walk;
 /* Sign (-1, 0, 1) of the sum of x_k . y_(k+1) - x_(k+1) . y_k over the n
  * corners (in 64 bits). */
 int  cell_turn(const Orv3dDevPoint *p, int n);

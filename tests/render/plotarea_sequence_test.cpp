@@ -68,9 +68,14 @@ TEST_F(PlotArea, BackgroundFillsTheInsideAndTheClipIsRemovedAtTheEnd)
     EXPECT_EQ(fr[0].args, (std::vector<long>{0, 0, 408, 208}));
     EXPECT_EQ(rec.ops("set_fill_color")[0].args[0], 0x102030);
     std::vector<DrawRecord> clip = rec.ops("set_clip_rectangle");
-    ASSERT_EQ(clip.size(), 2u);
-    EXPECT_EQ(clip[0].args, (std::vector<long>{0, 0, 408, 208}));
-    EXPECT_EQ(clip[1].text, "none");
+    // the inside, left off and set again around cells that stay inside it,
+    // and removed at the end
+    ASSERT_GE(clip.size(), 2u);
+    ASSERT_EQ(clip.size() % 2, 0u);
+    for (size_t k = 0; k < clip.size(); k += 2) {
+        EXPECT_EQ(clip[k].args, (std::vector<long>{0, 0, 408, 208})) << k;
+        EXPECT_EQ(clip[k + 1].text, "none") << k;
+    }
     EXPECT_EQ(rec.records.back().op, "set_clip_rectangle");
     EXPECT_EQ(c.g->paint_mode, 2);
 }
