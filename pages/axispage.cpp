@@ -55,11 +55,6 @@ TabControls ControlsOf(DWORD kind)
     }
 }
 
-std::wstring ValueText(double value)
-{
-    return OrvFormatEditDouble(value);
-}
-
 }  // namespace
 
 static const COrvOlePropertyPage::TabDef kTabs[] = {

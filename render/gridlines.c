@@ -153,11 +153,11 @@ void draw_grid_lines(Orv3dGraph *g)
         vec_cross(u, v, n);
         ax = fabs(n[0]); ay = fabs(n[1]); az = fabs(n[2]);
         if (ax > (ay > az ? ay : az))
-            plane = ORV3D_PLANE_YZ;
+            plane = ORV3D_GRID_PLANE_YZ;
         else if (ay > (ax > az ? ax : az))
-            plane = ORV3D_PLANE_XZ;
+            plane = ORV3D_GRID_PLANE_XZ;
         else
-            plane = ORV3D_PLANE_XY;
+            plane = ORV3D_GRID_PLANE_XY;
         if ((plane & ORV3D_GRID_X) == ORV3D_GRID_X && g->XAXIS_SHOW && x)
             draw_axis_grid(g, m, ORV3D_GRID_X, plane, c0);
         if ((plane & ORV3D_GRID_Y) == ORV3D_GRID_Y && g->YAXIS_SHOW && y)

@@ -14,9 +14,9 @@ struct Orv3dGraph;
 #define ORV3D_GRID_X  3
 #define ORV3D_GRID_Y  12
 #define ORV3D_GRID_Z  48
-#define ORV3D_PLANE_XY 15
-#define ORV3D_PLANE_XZ 51
-#define ORV3D_PLANE_YZ 60
+#define ORV3D_GRID_PLANE_XY 15
+#define ORV3D_GRID_PLANE_XZ 51
+#define ORV3D_GRID_PLANE_YZ 60
 
 /* Every grid line of the chart. */
 void draw_grid_lines(struct Orv3dGraph *g);

@@ -31,7 +31,7 @@ TEST(GridLines, EndsOfTheRangeGetNoLine)
     double m[16], corner[3] = {-1, -1, 1};
     matrix_multiply(c.g->viewport, c.g->rotation, m);
     c.g->XGRID_LINES = 1;
-    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner), 1);
+    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_GRID_PLANE_XY, corner), 1);
     ASSERT_EQ(c.lines(), 1);
     // The line at 5 runs across the whole plot in y.
     const DrawRecord r = c.rec.ops("draw_line2")[0];
@@ -98,14 +98,14 @@ TEST(GridLines, LabelMethodsChooseTheValues)
     // Value labels: empty texts and values at or beyond the ends get none.
     c.g->XANNO_METHOD = ORV3D_ANNO_VALUE_LABELS;
     c.value_labels(0, {{0.0, "zero"}, {2.0, ""}, {3.0, "three"}, {7.0, "seven"}, {10.0, "ten"}, {12.0, "out"}});
-    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner), 2);
+    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_GRID_PLANE_XY, corner), 2);
     // Data labels: one line per column inside the range, no more than the grid has.
     c.g->XANNO_METHOD = ORV3D_ANNO_DATA_LABELS;
     const char *names[14] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"};
     c.data_labels(0, names, 14);
-    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner), 9);
+    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_GRID_PLANE_XY, corner), 9);
     c.data_labels(0, names, 4);
-    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner), 3);
+    EXPECT_EQ(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_GRID_PLANE_XY, corner), 3);
 }
 
 TEST(GridLines, HugeTickCountsAreBounded)
@@ -117,7 +117,7 @@ TEST(GridLines, HugeTickCountsAreBounded)
     s.low = 0; s.high = 1e12; s.step = 1.0; s.first_major = 0;
     double m[16], corner[3] = {-1, -1, 1};
     matrix_multiply(c.g->viewport, c.g->rotation, m);
-    EXPECT_LE(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner), ORV3D_AXIS_MAX_TICKS + 1);
+    EXPECT_LE(draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_GRID_PLANE_XY, corner), ORV3D_AXIS_MAX_TICKS + 1);
 }
 
 // A step, or a range, that does not register against 1 (in doubles) gets
@@ -137,7 +137,7 @@ TEST(GridLines, StepsAndRangesTooSmallForOneGetNoLines)
         s.low = 0; s.high = k.high; s.step = k.step; s.first_major = 0;
         double m[16], corner[3] = {-1, -1, 1};
         matrix_multiply(c.g->viewport, c.g->rotation, m);
-        EXPECT_EQ(k.lines, draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_PLANE_XY, corner)) << k.step;
+        EXPECT_EQ(k.lines, draw_axis_grid(c.g, m, ORV3D_GRID_X, ORV3D_GRID_PLANE_XY, corner)) << k.step;
         EXPECT_EQ(k.lines, c.lines()) << k.step;
     }
 }
