@@ -8,7 +8,9 @@
 # into the output folder.  Safe to run again; a second run with nothing
 # changed builds nothing.
 #   scripts/demo.sh [OUTPUT_FOLDER]     (default: $BUILD_DIR/demo)
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails says which it was (set -e alone ends the run silently).
+trap 'echo "demo.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 source "$(dirname "$0")/common.sh"
 
 install_packages $BASE_PACKAGES

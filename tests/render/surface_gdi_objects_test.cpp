@@ -80,11 +80,7 @@ protected:
         draw_chart(chart, ORV3D_CHANGE_ALL);
         GdiFlush();
         shared_edges_once = 1;
-        std::vector<DWORD> px;
-        for (int y = 0; y < H; y++)
-            for (int x = 0; x < W; x++)
-                px.push_back(dib.raw(x, y));
-        return px;
+        return dib.pixels();
     }
 };
 

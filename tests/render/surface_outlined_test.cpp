@@ -64,11 +64,7 @@ protected:
         draw_procs.fill_outlined_polygon = real_outlined;
         outlined_cells = 1;
         *calls = outlined_calls;
-        std::vector<DWORD> px;
-        for (int y = 0; y < H; y++)
-            for (int x = 0; x < W; x++)
-                px.push_back(dib.raw(x, y));
-        return px;
+        return dib.pixels();
     }
 };
 

@@ -92,11 +92,7 @@ protected:
         draw_procs.set_clip_rectangle = real_clip;
         unclipped_walk = 1;
         *removed = clips_removed;
-        std::vector<DWORD> px;
-        for (int y = 0; y < H; y++)
-            for (int x = 0; x < W; x++)
-                px.push_back(dib.raw(x, y));
-        return px;
+        return dib.pixels();
     }
 };
 

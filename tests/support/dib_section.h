@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 class DibSection {
 public:
@@ -41,6 +42,15 @@ public:
 
     // The raw word of a pixel, 0x00RRGGBB.
     DWORD raw(int x, int y) const { GdiFlush(); return bits_[y * w_ + x] & 0xFFFFFF; }
+    // Every pixel's raw word, row by row from the top.
+    std::vector<DWORD> pixels() const
+    {
+        GdiFlush();
+        std::vector<DWORD> px(bits_, bits_ + static_cast<size_t>(w_) * h_);
+        for (DWORD &v : px)
+            v &= 0xFFFFFF;
+        return px;
+    }
     void fill_raw(DWORD v)
     {
         GdiFlush();

@@ -14,6 +14,7 @@
 
 #include "objects/chartgroups.h"
 #include "objects/data.h"
+#include "state_bytes.h"
 #include "urlserver.h"
 
 namespace {
@@ -97,21 +98,6 @@ protected:
         GlobalUnlock(mem);
         stream->Release();
         return bytes;
-    }
-    static HRESULT LoadStream(COrv3dCtrl* c, const std::vector<BYTE>& bytes)
-    {
-        IPersistStreamInit* ps = nullptr;
-        if (c->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)) != S_OK)
-            return E_NOINTERFACE;
-        HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        memcpy(GlobalLock(mem), bytes.data(), bytes.size());
-        GlobalUnlock(mem);
-        IStream* stream = nullptr;
-        CreateStreamOnHGlobal(mem, TRUE, &stream);
-        HRESULT hr = ps->Load(stream);
-        stream->Release();
-        ps->Release();
-        return hr;
     }
 };
 

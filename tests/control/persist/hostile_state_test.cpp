@@ -28,53 +28,12 @@
 #include "objects/actionmaps.h"
 #include "objects/data.h"
 #include "objects/title.h"
+#include "state_bytes.h"
 #include "urlserver.h"
 
 namespace {
 
 typedef std::vector<BYTE> Bytes;
-
-/* The chart archive of `c` (what a stream, a chart file and the bag's blob
- * hold). */
-Bytes StateOf(COrv3dCtrl* c)
-{
-    CMemFile mem;
-    {
-        CArchive ar(&mem, CArchive::store);
-        c->Serialize(ar);
-    }
-    return Bytes(mem.Data(), mem.Data() + mem.GetLength());
-}
-
-/* Loads `state` through a stream as a host does. */
-HRESULT LoadStream(COrv3dCtrl* c, const Bytes& state)
-{
-    IPersistStreamInit* ps = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)) != S_OK)
-        return E_NOINTERFACE;
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    ULONG written = 0;
-    if (!state.empty())
-        stream->Write(state.data(), (ULONG)state.size(), &written);
-    LARGE_INTEGER zero = {};
-    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
-    HRESULT hr = ps->Load(stream);
-    stream->Release();
-    ps->Release();
-    return hr;
-}
-
-/* Loads `state` through memory persistence. */
-HRESULT LoadMemory(COrv3dCtrl* c, const Bytes& state)
-{
-    IPersistMemory* pm = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistMemory, reinterpret_cast<void**>(&pm)) != S_OK)
-        return E_NOINTERFACE;
-    HRESULT hr = pm->Load(state.empty() ? nullptr : const_cast<BYTE*>(state.data()), (ULONG)state.size());
-    pm->Release();
-    return hr;
-}
 
 CData* Elevation(COrv3dCtrl* c) { return c->ChartGroups().Group().ElevationData(); }
 CData* Contour(COrv3dCtrl* c) { return c->ChartGroups().Group().ContourData(); }

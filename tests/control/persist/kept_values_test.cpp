@@ -14,48 +14,11 @@
 #include "control/loadscope.h"
 #include "objects/chartgroups.h"
 #include "objects/data.h"
+#include "state_bytes.h"
 
 namespace {
 
 typedef std::vector<BYTE> Bytes;
-
-Bytes StateOf(COrv3dCtrl* c)
-{
-    CMemFile mem;
-    {
-        CArchive ar(&mem, CArchive::store);
-        c->Serialize(ar);
-    }
-    return Bytes(mem.Data(), mem.Data() + mem.GetLength());
-}
-
-HRESULT LoadStream(COrv3dCtrl* c, const Bytes& state)
-{
-    IPersistStreamInit* ps = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)) != S_OK)
-        return E_NOINTERFACE;
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    ULONG written = 0;
-    if (!state.empty())
-        stream->Write(state.data(), (ULONG)state.size(), &written);
-    LARGE_INTEGER zero = {};
-    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
-    HRESULT hr = ps->Load(stream);
-    stream->Release();
-    ps->Release();
-    return hr;
-}
-
-HRESULT LoadMemory(COrv3dCtrl* c, const Bytes& state)
-{
-    IPersistMemory* pm = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistMemory, reinterpret_cast<void**>(&pm)) != S_OK)
-        return E_NOINTERFACE;
-    HRESULT hr = pm->Load(state.empty() ? nullptr : const_cast<BYTE*>(state.data()), (ULONG)state.size());
-    pm->Release();
-    return hr;
-}
 
 /* Loads `state` as a chart file; S_OK when Load gave TRUE. */
 HRESULT LoadChartFile(COrv3dCtrl* c, const Bytes& state)
