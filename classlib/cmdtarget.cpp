@@ -1,5 +1,6 @@
 #include "classlib/cmdtarget.h"
 #include "classlib/dualguard.h"
+#include "classlib/membertable.h"
 #include "classlib/module.h"
 
 #include <new>
@@ -19,146 +20,21 @@ void FreeExcepInfoStrings(EXCEPINFO* info)
     SysFreeString(info->bstrHelpFile);
 }
 
-/* The description of the member that a call reaches, released with it. */
-class MemberDesc {
-public:
-    MemberDesc() = default;
-    ~MemberDesc() { Reset(); }
-    MemberDesc(const MemberDesc&) = delete;
-    MemberDesc& operator=(const MemberDesc&) = delete;
-
-    /* The first member `id` of `info` that `flags` can call (as the type
-     * information's Invoke finds it). */
-    bool Find(ITypeInfo* info, DISPID id, WORD flags)
-    {
-        Reset();
-        TYPEATTR* attr = nullptr;
-        if (FAILED(info->GetTypeAttr(&attr)) || !attr)
-            return false;
-        UINT count = attr->cFuncs;
-        info->ReleaseTypeAttr(attr);
-        for (UINT i = 0; i < count; ++i) {
-            FUNCDESC* f = nullptr;
-            if (FAILED(info->GetFuncDesc(i, &f)) || !f)
-                continue;
-            if (f->memid == id && (f->invkind & flags)) {
-                m_info = info;
-                m_info->AddRef();
-                m_desc = f;
-                return true;
-            }
-            info->ReleaseFuncDesc(f);
-        }
-        return false;
-    }
-    const FUNCDESC* Get() const { return m_desc; }
-    ITypeInfo* Info() const { return m_info; }
-
-private:
-    void Reset()
-    {
-        if (m_desc)
-            m_info->ReleaseFuncDesc(m_desc);
-        if (m_info)
-            m_info->Release();
-        m_desc = nullptr;
-        m_info = nullptr;
-    }
-    ITypeInfo* m_info = nullptr;
-    FUNCDESC* m_desc = nullptr;
-};
-
-/* How a dispatch call's value of a type differs from the vtable's. */
-enum class ValueKind { Plain, Color, Short };
-
-/* The kind of a type of `info`: OLE_COLOR (an alias of the standard type
- * library) is a colour; a 16-bit integer, or an alias of one, is short. */
-ValueKind KindOf(ITypeInfo* info, const TYPEDESC& type)
-{
-    if (type.vt == VT_I2)
-        return ValueKind::Short;
-    if (type.vt != VT_USERDEFINED)
-        return ValueKind::Plain;
-    ITypeInfo* ref = nullptr;
-    if (FAILED(info->GetRefTypeInfo(type.hreftype, &ref)) || !ref)
-        return ValueKind::Plain;
-    ValueKind kind = ValueKind::Plain;
-    BSTR name = nullptr;
-    if (SUCCEEDED(ref->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr)) && name &&
-        lstrcmpiW(name, L"OLE_COLOR") == 0) {
-        kind = ValueKind::Color;
-    } else {
-        TYPEATTR* attr = nullptr;
-        if (SUCCEEDED(ref->GetTypeAttr(&attr)) && attr) {
-            if (attr->typekind == TKIND_ALIAS && attr->tdescAlias.vt == VT_I2)
-                kind = ValueKind::Short;
-            ref->ReleaseTypeAttr(attr);
-        }
-    }
-    SysFreeString(name);
-    ref->Release();
-    return kind;
-}
-
-bool IsCallerArgument(const ELEMDESC& e)
-{
-    return !(e.paramdesc.wParamFlags & (PARAMFLAG_FRETVAL | PARAMFLAG_FLCID));
-}
-
-/* The type of the member's result (what its [out, retval] parameter points
- * to); null when it has none. */
-const TYPEDESC* ResultType(const FUNCDESC* f)
-{
-    for (SHORT i = 0; i < f->cParams; ++i) {
-        const ELEMDESC& e = f->lprgelemdescParam[i];
-        if (e.paramdesc.wParamFlags & PARAMFLAG_FRETVAL)
-            return e.tdesc.vt == VT_PTR ? e.tdesc.lptdesc : nullptr;
-    }
-    return nullptr;
-}
-
-/* The kind of the member's result. */
-ValueKind ResultKindOf(const MemberDesc& m)
-{
-    const TYPEDESC* t = ResultType(m.Get());
-    return t ? KindOf(m.Info(), *t) : ValueKind::Plain;
-}
-
-/* The member's parameters that a caller gives, in order. */
-std::vector<const ELEMDESC*> CallerParameters(const FUNCDESC* f)
-{
-    std::vector<const ELEMDESC*> out;
-    for (SHORT i = 0; i < f->cParams; ++i) {
-        if (IsCallerArgument(f->lprgelemdescParam[i]))
-            out.push_back(&f->lprgelemdescParam[i]);
-    }
-    return out;
-}
-
 /* DISP_E_BADPARAMCOUNT unless the call gives the member at least the
  * arguments it needs and at most those it takes.  Checked before the type
  * information's Invoke runs: a surplus argument must never be taken for
  * the member's result, nor handed on to whatever object the member
  * returned (which may be none). */
-HRESULT CheckArgumentCount(const FUNCDESC* member, const DISPPARAMS* params, UINT* surplus)
+HRESULT CheckArgumentCount(const OrvMember* member, const DISPPARAMS* params, UINT* surplus)
 {
     *surplus = 0;
     if (!member)
         return S_OK;
     UINT given = params ? params->cArgs : 0;
-    UINT takes = 0;
-    UINT optional = 0;
-    for (SHORT i = 0; i < member->cParams; ++i) {
-        const ELEMDESC& e = member->lprgelemdescParam[i];
-        if (!IsCallerArgument(e))
-            continue;
-        ++takes;
-        if (e.paramdesc.wParamFlags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT))
-            ++optional;
-    }
-    if (member->cParamsOpt == -1)  /* a variable argument list: any number from the fixed ones */
+    const UINT takes = member->takes;
+    if (member->varargs)  /* a variable argument list: any number from the fixed ones */
         return given + 1 >= takes ? S_OK : DISP_E_BADPARAMCOUNT;
-    if (given + optional < takes)
+    if (given + member->optional < takes)
         return DISP_E_BADPARAMCOUNT;
     if (given > takes) {
         /* Only positional arguments can go on to the object the member
@@ -168,15 +44,6 @@ HRESULT CheckArgumentCount(const FUNCDESC* member, const DISPPARAMS* params, UIN
         *surplus = given - takes;
     }
     return S_OK;
-}
-
-/* Whether the member's result is an object, whose default member may take
- * the arguments the member itself does not. */
-bool ReturnsObject(const FUNCDESC* f)
-{
-    const TYPEDESC* t = ResultType(f);
-    return t && (t->vt == VT_DISPATCH || t->vt == VT_UNKNOWN ||
-                 (t->vt == VT_PTR && t->lptdesc && t->lptdesc->vt == VT_USERDEFINED));
 }
 
 /* The value a plain put gives (the named DISPID_PROPERTYPUT argument, or
@@ -207,15 +74,15 @@ bool IsObjectOrNull(const VARIANT* v)
  * was given a value that does not fit.  `args` receives the converted
  * copies (none of them owns anything); *params is left as it was when
  * nothing needs converting. */
-void PrepareArguments(const MemberDesc& m, const DISPPARAMS* given, std::vector<VARIANTARG>& args,
+void PrepareArguments(const OrvMember& m, const DISPPARAMS* given, std::vector<VARIANTARG>& args,
                       DISPPARAMS* converted, bool* outOfRange)
 {
     *outOfRange = false;
     *converted = *given;
     if (given->cArgs == 0 || !given->rgvarg)
         return;
-    std::vector<const ELEMDESC*> params = CallerParameters(m.Get());
-    bool byRef = m.Get()->invkind == INVOKE_PROPERTYPUTREF;
+    const std::vector<OrvValueKind>& params = m.params;
+    bool byRef = m.invkind == INVOKE_PROPERTYPUTREF;
     bool changed = false;
     args.assign(given->rgvarg, given->rgvarg + given->cArgs);
     for (UINT i = 0; i < given->cArgs; ++i) {
@@ -242,10 +109,10 @@ void PrepareArguments(const MemberDesc& m, const DISPPARAMS* given, std::vector<
         }
         if (V_VT(&arg) == VT_ERROR && V_ERROR(&arg) == DISP_E_PARAMNOTFOUND)
             continue;
-        ValueKind kind = KindOf(m.Info(), params[p]->tdesc);
+        OrvValueKind kind = params[p];
         VARIANT number;
         VariantInit(&number);
-        if (kind == ValueKind::Color) {
+        if (kind == OrvValueKind::Color) {
             /* What does not fit 32 bits signed (4294967295 from a script
              * that counts colours unsigned) goes on as it was given. */
             if (V_VT(&arg) != VT_UI4 && SUCCEEDED(VariantChangeType(&number, &arg, 0, VT_I4))) {
@@ -254,7 +121,7 @@ void PrepareArguments(const MemberDesc& m, const DISPPARAMS* given, std::vector<
                 V_UI4(&arg) = (ULONG)bits;
                 changed = true;
             }
-        } else if (kind == ValueKind::Short) {
+        } else if (kind == OrvValueKind::Short) {
             if (VariantChangeType(&number, &arg, 0, VT_I2) == DISP_E_OVERFLOW)
                 *outOfRange = true;
             VariantClear(&number);
@@ -440,17 +307,17 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
      * or of null to a property that is set by reference only is that
      * put-ref (script hosts that know no put-ref send a put). */
     WORD callFlags = flags;
-    MemberDesc member;
-    if (!member.Find(info, id, callFlags) && (flags & DISPATCH_METHOD) && !(flags & DISPATCH_PROPERTYGET) &&
-        member.Find(info, id, DISPATCH_PROPERTYGET))
+    const OrvMember* member = OrvFindMember(info, id, callFlags);
+    if (!member && (flags & DISPATCH_METHOD) && !(flags & DISPATCH_PROPERTYGET) &&
+        (member = OrvFindMember(info, id, DISPATCH_PROPERTYGET)) != nullptr)
         callFlags = (WORD)(flags | DISPATCH_PROPERTYGET);
-    if (!member.Get() && (flags & DISPATCH_PROPERTYPUT) && IsObjectOrNull(PutValue(given)) &&
-        member.Find(info, id, DISPATCH_PROPERTYPUTREF))
+    if (!member && (flags & DISPATCH_PROPERTYPUT) && IsObjectOrNull(PutValue(given)) &&
+        (member = OrvFindMember(info, id, DISPATCH_PROPERTYPUTREF)) != nullptr)
         callFlags = DISPATCH_PROPERTYPUTREF;
 
     UINT surplus = 0;
-    hr = CheckArgumentCount(member.Get(), given, &surplus);
-    if (SUCCEEDED(hr) && surplus != 0 && !(ReturnsObject(member.Get()) && (callFlags & DISPATCH_PROPERTYGET)))
+    hr = CheckArgumentCount(member, given, &surplus);
+    if (SUCCEEDED(hr) && surplus != 0 && !(member->returnsObject && (callFlags & DISPATCH_PROPERTYGET)))
         hr = DISP_E_BADPARAMCOUNT;
     if (FAILED(hr)) {
         info->Release();
@@ -467,8 +334,8 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
     DISPPARAMS call = *given;
     bool outOfRange = false;
     try {
-        if (member.Get())
-            PrepareArguments(member, given, args, &call, &outOfRange);
+        if (member)
+            PrepareArguments(*member, given, args, &call, &outOfRange);
         if (outOfRange)
             RaiseArgumentOutOfRange();
     } catch (...) {
@@ -484,13 +351,13 @@ HRESULT CCmdTarget::DispInvoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPAR
         hr = info->Invoke(dual, id, callFlags, &call, result, &local, argErr);
         --m_invokeDepth;
     }
-    if (SUCCEEDED(hr) && !m_hasPending && result && V_VT(result) == VT_UI4 && member.Get() &&
-        ResultKindOf(member) == ValueKind::Color) {
+    if (SUCCEEDED(hr) && !m_hasPending && result && V_VT(result) == VT_UI4 && member &&
+        member->result == OrvValueKind::Color) {
         /* A colour reads as long: the default colour is -1. */
         V_VT(result) = VT_I4;
     }
     if (hr == DISP_E_MEMBERNOTFOUND && (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) && !m_hasPending &&
-        MemberDesc().Find(info, id, DISPATCH_PROPERTYGET)) {
+        OrvFindMember(info, id, DISPATCH_PROPERTYGET)) {
         /* The member exists but has no setter: a read-only property. */
         try {
             COrvDispatchException e(ORV_IDS_SET_NOT_SUPPORTED, E_FAIL, OrvLoadString(ORV_IDS_SET_NOT_SUPPORTED),
