@@ -1,0 +1,663 @@
+// Every value a client sets comes back from every saved form: for each
+// read/write member of simple type (BOOL, short, long, enumeration, colour,
+// double, string) of every object reached from the control (the walk of
+// dispatch_walk.h), a different valid value is set, the control is saved as
+// a stream, a property bag, a storage and a chart file, each is loaded into a
+// fresh control, and the member reads back there as it was set; the fresh
+// control saves the stream's bytes again.
+#include "dispatch_walk.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "classlib/module.h"
+#include "memory_bag.h"
+
+namespace {
+
+/* Members whose value a saved chart does not carry, each with the reason.
+ * `path` narrows an entry to the objects whose path holds it (empty: every
+ * object of the class). */
+struct NotSaved {
+    const wchar_t* cls;
+    const wchar_t* member;
+    const wchar_t* path;
+    const char* reason;
+};
+
+const NotSaved kNotSaved[] = {
+    { L"IPlexa_Dual", L"IsBatched", L"", "a run-time switch of the repaint, not one of the control's saved values" },
+    { L"IPlexa_Dual", L"ErrorOffset", L"", "held once for the module, not one of the control's saved values" },
+    { L"IPlexa_Dual", L"DataPath", L"",
+      "a loaded bag's DataPath is loaded from but does not become the property; the archive has none" },
+};
+
+const NotSaved* NotSavedEntry(const std::wstring& cls, const std::wstring& member, const std::wstring& path)
+{
+    for (const NotSaved& n : kNotSaved)
+        if (cls == n.cls && member == n.member && path.find(n.path) != std::wstring::npos)
+            return &n;
+    return nullptr;
+}
+
+std::wstring ClassOf(IDispatch* object)
+{
+    ITypeInfo* info = nullptr;
+    std::wstring out;
+    if (SUCCEEDED(object->GetTypeInfo(0, 0, &info)) && info) {
+        BSTR name = nullptr;
+        info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+        out = name ? name : L"";
+        SysFreeString(name);
+        info->Release();
+    }
+    return out;
+}
+
+/* The constants of the enumeration a put member takes, from the type
+ * library. */
+std::vector<LONG> EnumValuesOf(IDispatch* object, DISPID id)
+{
+    std::vector<LONG> values;
+    ITypeInfo* info = nullptr;
+    if (FAILED(object->GetTypeInfo(0, 0, &info)) || !info)
+        return values;
+    HREFTYPE ref = 0;
+    ITypeInfo* vtable = nullptr;
+    if (SUCCEEDED(info->GetRefTypeOfImplType((UINT)-1, &ref)))
+        info->GetRefTypeInfo(ref, &vtable);
+    info->Release();
+    if (!vtable)
+        return values;
+    TYPEATTR* attr = nullptr;
+    vtable->GetTypeAttr(&attr);
+    for (UINT i = 0; attr && i < attr->cFuncs && values.empty(); ++i) {
+        FUNCDESC* f = nullptr;
+        if (FAILED(vtable->GetFuncDesc(i, &f)) || !f)
+            continue;
+        if (f->memid == id && f->invkind == INVOKE_PROPERTYPUT && f->cParams >= 1 &&
+            f->lprgelemdescParam[0].tdesc.vt == VT_USERDEFINED) {
+            ITypeInfo* e = nullptr;
+            if (SUCCEEDED(vtable->GetRefTypeInfo(f->lprgelemdescParam[0].tdesc.hreftype, &e)) && e) {
+                TYPEATTR* ea = nullptr;
+                e->GetTypeAttr(&ea);
+                for (UINT v = 0; ea && ea->typekind == TKIND_ENUM && v < ea->cVars; ++v) {
+                    VARDESC* d = nullptr;
+                    if (SUCCEEDED(e->GetVarDesc(v, &d)) && d) {
+                        VARIANT x;
+                        VariantInit(&x);
+                        if (d->varkind == VAR_CONST && SUCCEEDED(VariantChangeType(&x, d->lpvarValue, 0, VT_I4)))
+                            values.push_back(V_I4(&x));
+                        e->ReleaseVarDesc(d);
+                    }
+                }
+                if (ea)
+                    e->ReleaseTypeAttr(ea);
+                e->Release();
+            }
+        }
+        vtable->ReleaseFuncDesc(f);
+    }
+    if (attr)
+        vtable->ReleaseTypeAttr(attr);
+    vtable->Release();
+    return values;
+}
+
+struct Var {
+    VARIANT v;
+    Var() { VariantInit(&v); }
+    Var(const Var& o)
+    {
+        VariantInit(&v);
+        VariantCopy(&v, const_cast<VARIANT*>(&o.v));
+    }
+    Var& operator=(const Var& o)
+    {
+        if (this != &o)
+            VariantCopy(&v, const_cast<VARIANT*>(&o.v));
+        return *this;
+    }
+    ~Var() { VariantClear(&v); }
+};
+
+Var Double(double d)
+{
+    Var x;
+    V_VT(&x.v) = VT_R8;
+    V_R8(&x.v) = d;
+    return x;
+}
+
+Var Text(const wchar_t* s)
+{
+    Var x;
+    V_VT(&x.v) = VT_BSTR;
+    V_BSTR(&x.v) = SysAllocString(s);
+    return x;
+}
+
+Var Boolean(bool b)
+{
+    Var x;
+    V_VT(&x.v) = VT_BOOL;
+    V_BOOL(&x.v) = b ? VARIANT_TRUE : VARIANT_FALSE;
+    return x;
+}
+
+Var Of(const VARIANT& src)
+{
+    Var x;
+    VariantCopy(&x.v, const_cast<VARIANT*>(&src));
+    return x;
+}
+
+/* Two reads that are one value: the same type and the same value (a double
+ * bit for bit, NaN never). */
+bool Same(const VARIANT& a, const VARIANT& b)
+{
+    if (V_VT(&a) != V_VT(&b))
+        return false;
+    switch (V_VT(&a)) {
+    case VT_BOOL: return (V_BOOL(&a) != 0) == (V_BOOL(&b) != 0);
+    case VT_I2: return V_I2(&a) == V_I2(&b);
+    case VT_I4: return V_I4(&a) == V_I4(&b);
+    case VT_R4: return V_R4(&a) == V_R4(&b);
+    case VT_R8: return V_R8(&a) == V_R8(&b);
+    case VT_CY: return V_CY(&a).int64 == V_CY(&b).int64;
+    case VT_BSTR:
+        return std::wstring(V_BSTR(&a) ? V_BSTR(&a) : L"") == std::wstring(V_BSTR(&b) ? V_BSTR(&b) : L"");
+    default: return false;
+    }
+}
+
+std::string Show(const VARIANT& v)
+{
+    char buf[64];
+    switch (V_VT(&v)) {
+    case VT_BOOL: return V_BOOL(&v) ? "True" : "False";
+    case VT_I2: return std::to_string(V_I2(&v)) + "s";
+    case VT_I4: return std::to_string(V_I4(&v));
+    case VT_R8: std::snprintf(buf, sizeof buf, "%.17g", V_R8(&v)); return buf;
+    case VT_CY: std::snprintf(buf, sizeof buf, "%.4f", V_CY(&v).int64 / 10000.0); return buf;
+    case VT_BSTR: return "\"" + Narrow(V_BSTR(&v) ? V_BSTR(&v) : L"") + "\"";
+    default: return "vt " + std::to_string(V_VT(&v));
+    }
+}
+
+/* Values to try for a member that reads `now`, best first. */
+std::vector<Var> CandidatesFor(const MemberInfo& put, IDispatch* object, const VARIANT& now)
+{
+    std::vector<Var> out;
+    if (put.firstArg == ArgKind::Enum) {
+        for (LONG e : EnumValuesOf(object, put.id))
+            out.push_back(Of(Long(e)));
+        return out;
+    }
+    if (put.firstArg == ArgKind::Color) {
+        for (LONG c : { 0x123456L, 0x00A0B0C0L, 0x0000FF00L })
+            out.push_back(Of(Long(c)));
+        return out;
+    }
+    switch (V_VT(&now)) {
+    case VT_BOOL:
+        out.push_back(Boolean(V_BOOL(&now) == 0));
+        break;
+    case VT_I2:
+    case VT_I4: {
+        Var n = Of(now);
+        VariantChangeType(&n.v, &n.v, 0, VT_I4);
+        const LONG v = V_I4(&n.v);
+        for (LONG c : { v + 1, v - 1, v + 10, v - 10, v * 2, 1L, 2L, 0L, 5L, 100L })
+            out.push_back(put.firstVt == VT_I2 ? Of(Short((SHORT)c)) : Of(Long(c)));
+        break;
+    }
+    case VT_R8: {
+        const double v = V_R8(&now);
+        for (double c : { v + 1, v - 1, v + 0.25, v - 0.25, v * 2, v / 2, v + 10, v - 10, 0.5, 1.0, 2.0, 10.0, 0.0,
+                          45.0, 100.0 })
+            out.push_back(Double(c));
+        break;
+    }
+    case VT_CY:
+        for (LONGLONG points : { 1, 2, -1, 10 }) {
+            Var c = Of(now);
+            c.v.cyVal.int64 += points * 10000;
+            out.push_back(c);
+        }
+        break;
+    case VT_BSTR:
+        if (put.name == L"Name") {
+            // A font's face: one the system has.
+            for (const wchar_t* s : { L"Courier New", L"Times New Roman", L"Arial" })
+                out.push_back(Text(s));
+        }
+        for (const wchar_t* s : { L"x", L"y", L"1" })
+            out.push_back(Text(s));
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+/* The read/write properties of a plain dispinterface (an OLE font has no
+ * vtable interface of its own in its type information), as put members. */
+std::vector<MemberInfo> DispPropertiesOf(IDispatch* object)
+{
+    std::vector<MemberInfo> out;
+    ITypeInfo* info = nullptr;
+    if (FAILED(object->GetTypeInfo(0, 0, &info)) || !info)
+        return out;
+    TYPEATTR* attr = nullptr;
+    info->GetTypeAttr(&attr);
+    for (UINT i = 0; attr && attr->typekind == TKIND_DISPATCH && i < attr->cVars; ++i) {
+        VARDESC* d = nullptr;
+        if (FAILED(info->GetVarDesc(i, &d)) || !d)
+            continue;
+        if (!(d->wVarFlags & VARFLAG_FREADONLY)) {
+            MemberInfo m{};
+            BSTR name = nullptr;
+            UINT n = 0;
+            info->GetNames(d->memid, &name, 1, &n);
+            m.name = name ? name : L"";
+            SysFreeString(name);
+            m.id = d->memid;
+            m.kind = INVOKE_PROPERTYPUT;
+            m.callerArgs = 1;
+            m.firstArg = ArgKind::Other;
+            m.firstVt = d->elemdescVar.tdesc.vt;
+            out.push_back(m);
+        }
+        info->ReleaseVarDesc(d);
+    }
+    if (attr)
+        info->ReleaseTypeAttr(attr);
+    info->Release();
+    return out;
+}
+
+bool SimpleType(const MemberInfo& m)
+{
+    if (m.firstArg == ArgKind::Enum || m.firstArg == ArgKind::Color)
+        return true;
+    switch (m.firstVt) {
+    case VT_BOOL:
+    case VT_I2:
+    case VT_I4:
+    case VT_R8:
+    case VT_BSTR:
+    case VT_CY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int RecordBox(HWND, const wchar_t*, const wchar_t*, UINT) { return IDOK; }
+
+/* A saved form: it saves `from` and loads what it saved into `to`. */
+struct Form {
+    const char* name;
+    std::function<HRESULT(IUnknown* from, IUnknown* to)> trip;
+};
+
+template <class I>
+I* As(IUnknown* u, const IID& iid)
+{
+    I* p = nullptr;
+    u->QueryInterface(iid, reinterpret_cast<void**>(&p));
+    return p;
+}
+
+/* The bytes a control saves through IPersistStreamInit. */
+HRESULT StreamBytes(IUnknown* from, std::vector<BYTE>& out)
+{
+    out.clear();
+    IPersistStreamInit* ps = As<IPersistStreamInit>(from, IID_IPersistStreamInit);
+    if (!ps)
+        return E_NOINTERFACE;
+    IStream* stream = nullptr;
+    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+    HRESULT hr = ps->Save(stream, FALSE);
+    ps->Release();
+    if (SUCCEEDED(hr)) {
+        HGLOBAL g = nullptr;
+        GetHGlobalFromStream(stream, &g);
+        STATSTG st = {};
+        stream->Stat(&st, STATFLAG_NONAME);
+        const BYTE* p = static_cast<const BYTE*>(GlobalLock(g));
+        out.assign(p, p + st.cbSize.QuadPart);
+        GlobalUnlock(g);
+    }
+    stream->Release();
+    return hr;
+}
+
+HRESULT LoadStreamBytes(IUnknown* to, const std::vector<BYTE>& bytes)
+{
+    IPersistStreamInit* ps = As<IPersistStreamInit>(to, IID_IPersistStreamInit);
+    if (!ps)
+        return E_NOINTERFACE;
+    IStream* stream = nullptr;
+    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+    ULONG written = 0;
+    stream->Write(bytes.data(), (ULONG)bytes.size(), &written);
+    LARGE_INTEGER zero = {};
+    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
+    HRESULT hr = ps->Load(stream);
+    stream->Release();
+    ps->Release();
+    return hr;
+}
+
+HRESULT ThroughStream(IUnknown* from, IUnknown* to)
+{
+    std::vector<BYTE> bytes;
+    HRESULT hr = StreamBytes(from, bytes);
+    return SUCCEEDED(hr) ? LoadStreamBytes(to, bytes) : hr;
+}
+
+HRESULT ThroughBag(IUnknown* from, IUnknown* to)
+{
+    MemoryBag bag;
+    IPersistPropertyBag* a = As<IPersistPropertyBag>(from, IID_IPersistPropertyBag);
+    IPersistPropertyBag* b = As<IPersistPropertyBag>(to, IID_IPersistPropertyBag);
+    HRESULT hr = a && b ? a->Save(&bag, FALSE, TRUE) : E_NOINTERFACE;
+    if (SUCCEEDED(hr))
+        hr = b->Load(&bag, nullptr);
+    if (a)
+        a->Release();
+    if (b)
+        b->Release();
+    return hr;
+}
+
+HRESULT ThroughStorage(IUnknown* from, IUnknown* to)
+{
+    ILockBytes* bytes = nullptr;
+    HRESULT hr = CreateILockBytesOnHGlobal(nullptr, TRUE, &bytes);
+    if (FAILED(hr))
+        return hr;
+    IStorage* stg = nullptr;
+    hr = StgCreateDocfileOnILockBytes(bytes, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &stg);
+    bytes->Release();
+    if (FAILED(hr))
+        return hr;
+    IPersistStorage* a = As<IPersistStorage>(from, IID_IPersistStorage);
+    IPersistStorage* b = As<IPersistStorage>(to, IID_IPersistStorage);
+    hr = a && b ? a->Save(stg, FALSE) : E_NOINTERFACE;
+    if (SUCCEEDED(hr))
+        hr = stg->Commit(STGC_DEFAULT);
+    if (a)
+        a->SaveCompleted(nullptr);
+    if (SUCCEEDED(hr))
+        hr = b->Load(stg);
+    if (a)
+        a->Release();
+    if (b)
+        b->Release();
+    stg->Release();
+    return hr;
+}
+
+/* A method of the control's dispatch interface, by name, with one string. */
+HRESULT CallWithPath(IUnknown* control, const wchar_t* method, const std::wstring& path, bool& result)
+{
+    IDispatch* d = As<IDispatch>(control, IID_IDispatch);
+    if (!d)
+        return E_NOINTERFACE;
+    DISPID id = 0;
+    LPOLESTR name = const_cast<LPOLESTR>(method);
+    HRESULT hr = d->GetIDsOfNames(IID_NULL, &name, 1, 0, &id);
+    if (SUCCEEDED(hr)) {
+        Var arg = Text(path.c_str());
+        Var out;
+        hr = Invoke(d, id, DISPATCH_METHOD, { arg.v }, &out.v);
+        result = SUCCEEDED(hr) && SUCCEEDED(VariantChangeType(&out.v, &out.v, 0, VT_BOOL)) && V_BOOL(&out.v);
+    }
+    d->Release();
+    return hr;
+}
+
+HRESULT ThroughChartFile(IUnknown* from, IUnknown* to)
+{
+    wchar_t dir[MAX_PATH] = L"";
+    wchar_t file[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, dir);
+    GetTempFileNameW(dir, L"ptr", 0, file);
+    bool ok = false;
+    HRESULT hr = CallWithPath(from, L"Save", file, ok);
+    if (SUCCEEDED(hr) && !ok)
+        hr = E_FAIL;
+    if (SUCCEEDED(hr)) {
+        hr = CallWithPath(to, L"Load", file, ok);
+        if (SUCCEEDED(hr) && !ok)
+            hr = E_FAIL;
+    }
+    DeleteFileW(file);
+    return hr;
+}
+
+const Form kForms[] = {
+    { "stream", &ThroughStream },
+    { "bag", &ThroughBag },
+    { "storage", &ThroughStorage },
+    { "chart file", &ThroughChartFile },
+};
+
+/* The object a path of the walk names ("chart.ChartArea.Axes.Item(1)"),
+ * reached from `root` by reads, or null. */
+IDispatch* Reach(IDispatch* root, const std::wstring& path)
+{
+    root->AddRef();
+    IDispatch* at = root;
+    size_t pos = path.find(L'.');
+    while (at && pos != std::wstring::npos) {
+        size_t next = path.find(L'.', pos + 1);
+        std::wstring step = path.substr(pos + 1, next == std::wstring::npos ? std::wstring::npos : next - pos - 1);
+        pos = next;
+        std::vector<VARIANT> args;
+        size_t paren = step.find(L'(');
+        if (paren != std::wstring::npos) {
+            // "Item(2,1)": the arguments go last first.
+            for (size_t at_arg = paren; at_arg != std::wstring::npos; at_arg = step.find(L',', at_arg + 1))
+                args.insert(args.begin(), Long(std::stol(step.substr(at_arg + 1))));
+            step.resize(paren);
+        }
+        DISPID id = 0;
+        LPOLESTR name = const_cast<LPOLESTR>(step.c_str());
+        Var child;
+        IDispatch* next_at = nullptr;
+        if (SUCCEEDED(at->GetIDsOfNames(IID_NULL, &name, 1, 0, &id)) &&
+            SUCCEEDED(Invoke(at, id, DISPATCH_PROPERTYGET, args, &child.v)) && V_VT(&child.v) == VT_DISPATCH &&
+            V_DISPATCH(&child.v)) {
+            next_at = V_DISPATCH(&child.v);
+            next_at->AddRef();
+        }
+        at->Release();
+        at = next_at;
+    }
+    return at;
+}
+
+/* One member met on the walk. */
+struct Trial {
+    IDispatch* object;
+    std::wstring path;
+    std::wstring cls;
+    MemberInfo put;
+};
+
+class PersistTrip : public DispatchWalkTest {
+protected:
+    void SetUp() override
+    {
+        DispatchWalkTest::SetUp();
+        oldHook = OrvSetMessageBoxHook(&RecordBox);
+        IDispatch* root = ctrl->GetIDispatch(true);
+        // An item in each list that starts empty, so that the walk meets
+        // the items' classes too (the arguments go last first).
+        Var text = Text(L"item");
+        for (const wchar_t* axis : { L"chart.ChartArea.Axes.Item(1)", L"chart.ChartArea.Axes.Item(2)",
+                                     L"chart.ChartArea.Axes.Item(3)" })
+            ASSERT_TRUE(Call(root, std::wstring(axis) + L".ValueLabels", L"Add", { text.v, Double(1.5).v }));
+        for (const wchar_t* list : { L"chart.Legend.Labels", L"chart.ChartGroups.Item(1).RowLabels",
+                                     L"chart.ChartGroups.Item(1).ColumnLabels" })
+            ASSERT_TRUE(Call(root, list, L"Add", { text.v })) << Narrow(list);
+        ASSERT_TRUE(Call(root, L"chart.ChartArea.Bar.Colors", L"Add", { Long(0x102030), Long(1), Long(2) }));
+        // The walk again, with the items, and through the axes it takes
+        // past the first.
+        for (Found& f : found)
+            f.object->Release();
+        found.clear();
+        seen.clear();
+        root->AddRef();
+        Walk(root, L"chart");
+        for (const wchar_t* axis : { L"chart.ChartArea.Axes.Item(2)", L"chart.ChartArea.Axes.Item(3)",
+                                     L"chart.ChartArea.Bar.Colors.Item(2,1)" })
+            if (IDispatch* d = Reach(root, axis))
+                Walk(d, axis);
+        root->Release();
+    }
+
+    /* Calls method `name` of the object at `path` with `args` (last
+     * first); the result is dropped. */
+    static bool Call(IDispatch* root, const std::wstring& path, const wchar_t* name, std::vector<VARIANT> args)
+    {
+        IDispatch* at = Reach(root, path);
+        if (!at)
+            return false;
+        DISPID id = 0;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        Var out;
+        bool ok = SUCCEEDED(at->GetIDsOfNames(IID_NULL, &n, 1, 0, &id)) &&
+                  SUCCEEDED(Invoke(at, id, DISPATCH_METHOD, args, &out.v));
+        at->Release();
+        return ok;
+    }
+    void TearDown() override
+    {
+        OrvSetMessageBoxHook(oldHook);
+        DispatchWalkTest::TearDown();
+    }
+
+    /* Every read/write member of simple type of the objects the walk met. */
+    std::vector<Trial> Trials()
+    {
+        std::vector<Trial> out;
+        for (const Found& f : found) {
+            std::vector<MemberInfo> members = MembersOf(f.object);
+            if (members.empty()) {
+                for (MemberInfo m : DispPropertiesOf(f.object)) {
+                    members.push_back(m);
+                    m.kind = INVOKE_PROPERTYGET;
+                    m.callerArgs = 0;
+                    members.push_back(m);
+                }
+            }
+            for (const MemberInfo& m : members) {
+                if (m.kind != INVOKE_PROPERTYPUT || m.callerArgs != 1 || !SimpleType(m))
+                    continue;
+                bool readable = false;
+                for (const MemberInfo& g : members)
+                    readable |= g.id == m.id && g.kind == INVOKE_PROPERTYGET && g.callerArgs == 0;
+                if (readable)
+                    out.push_back({ f.object, f.path, ClassOf(f.object), m });
+            }
+        }
+        return out;
+    }
+
+    static bool Read(IDispatch* object, DISPID id, Var& out)
+    {
+        VariantClear(&out.v);
+        return SUCCEEDED(Invoke(object, id, DISPATCH_PROPERTYGET, {}, &out.v));
+    }
+
+    /* Sets a value other than the member's own; the value then read is
+     * `set`.  False when no candidate is taken. */
+    static bool SetOther(const Trial& t, const Var& before, Var& set)
+    {
+        for (const Var& c : CandidatesFor(t.put, t.object, before.v)) {
+            if (FAILED(Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { c.v }, nullptr)))
+                continue;
+            if (Read(t.object, t.put.id, set) && !Same(set.v, before.v))
+                return true;
+        }
+        return false;
+    }
+
+    /* A fresh control, released by the caller through ExternalRelease. */
+    static COrv3dCtrl* Fresh() { return new COrv3dCtrl; }
+
+    OrvMessageBoxHook oldHook = nullptr;
+};
+
+TEST_F(PersistTrip, EverySetValueComesBackFromEverySavedForm)
+{
+    IUnknown* original = ctrl->GetControllingUnknown();
+    const std::vector<Trial> trials = Trials();
+    ASSERT_GE(trials.size(), 100u) << "the walk found the members";
+    if (getenv("TRIP_LIST")) for (const Found& f : found) std::printf("OBJ %s %s\n", Narrow(f.path).c_str(), Narrow(ClassOf(f.object)).c_str());
+    int tried = 0, untaken = 0, notSaved = 0;
+    std::string lost;
+    for (const Trial& t : trials) {
+        const std::string what = Narrow(t.path + L"." + t.put.name);
+        SCOPED_TRACE(what);
+        if (NotSavedEntry(t.cls, t.put.name, t.path)) {
+            ++notSaved;
+            continue;
+        }
+        Var before;
+        if (!Read(t.object, t.put.id, before))
+            continue;  // the member does not exist for this owner
+        Var set;
+        if (!SetOther(t, before, set)) {
+            ++untaken;
+            std::printf("  no other value taken: %s (reads %s)\n", what.c_str(), Show(before.v).c_str());
+            continue;
+        }
+        ++tried;
+        if (getenv("TRIP_LIST")) std::printf("TRY %s %s -> %s\n", what.c_str(), Show(before.v).c_str(), Show(set.v).c_str());
+        std::vector<BYTE> saved;
+        ASSERT_EQ(StreamBytes(original, saved), S_OK);
+        for (const Form& form : kForms) {
+            SCOPED_TRACE(form.name);
+            COrv3dCtrl* fresh = Fresh();
+            IUnknown* to = fresh->GetControllingUnknown();
+            HRESULT hr = form.trip(original, to);
+            EXPECT_EQ(hr, S_OK);
+            IDispatch* root = fresh->GetIDispatch(true);
+            IDispatch* there = SUCCEEDED(hr) ? Reach(root, t.path) : nullptr;
+            root->Release();
+            EXPECT_TRUE(there) << "the loaded control has the object";
+            if (there) {
+                Var back;
+                EXPECT_TRUE(Read(there, t.put.id, back));
+                EXPECT_TRUE(Same(back.v, set.v)) << "set " << Show(set.v) << " (from " << Show(before.v)
+                                                 << "), loaded " << Show(back.v);
+                if (!Same(back.v, set.v))
+                    lost += "\n  " + what + " (" + form.name + "): set " + Show(set.v) + ", loaded " + Show(back.v);
+                there->Release();
+            }
+            if (std::string(form.name) == "stream" && SUCCEEDED(hr)) {
+                std::vector<BYTE> again;
+                EXPECT_EQ(StreamBytes(to, again), S_OK);
+                EXPECT_TRUE(again == saved) << "the loaded control saves the same bytes (" << saved.size() << " then "
+                                            << again.size() << ")";
+                if (!(again == saved))
+                    lost += "\n  " + what + ": the loaded control saves other bytes";
+            }
+            fresh->ExternalRelease();
+        }
+        // The member takes its value again for the next one.
+        Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { before.v }, nullptr);
+    }
+    std::printf("%d members tried, %d took no other value, %d not saved%s\n", tried, untaken, notSaved,
+                lost.empty() ? "" : ("; lost:" + lost).c_str());
+}
+
+}  // namespace
