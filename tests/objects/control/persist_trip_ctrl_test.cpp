@@ -32,12 +32,19 @@ const NotSaved kNotSaved[] = {
     { L"IPlexa_Dual", L"ErrorOffset", L"", "held once for the module, not one of the control's saved values" },
     { L"IPlexa_Dual", L"DataPath", L"",
       "a loaded bag's DataPath is loaded from but does not become the property; the archive has none" },
+    { L"Font", L"", L"chart.Font", "the control's stock font: the state saves no stock property (_StockProps 0)" },
+    { L"IImage_Dual", L"", L"PlotCube.Interior.Image", "the plot cube's image (owner kind 8) exchanges nothing" },
+    { L"IPlexaData_Dual", L"IsBatched", L"", "the data object's own batch, a run-time hold of its rebuild" },
+    { L"IChartLabel_Dual", L"IsBatched", L"",
+      "the label's apply hold: a loaded label gets back the hold it had before the load" },
+    { L"IPlexaData_Dual", L"IsSaved", L"",
+      "FALSE keeps the values in the data file FileName; with no file they stay in the state (its own test)" },
 };
 
 const NotSaved* NotSavedEntry(const std::wstring& cls, const std::wstring& member, const std::wstring& path)
 {
     for (const NotSaved& n : kNotSaved)
-        if (cls == n.cls && member == n.member && path.find(n.path) != std::wstring::npos)
+        if (cls == n.cls && (!*n.member || member == n.member) && path.find(n.path) != std::wstring::npos)
             return &n;
     return nullptr;
 }
@@ -593,71 +600,237 @@ protected:
     /* A fresh control, released by the caller through ExternalRelease. */
     static COrv3dCtrl* Fresh() { return new COrv3dCtrl; }
 
+    /* What the trip of each member met. */
+    struct Outcome {
+        int tried = 0, untaken = 0, notSaved = 0;
+        std::string lost;
+    };
+
+    /* Each member in turn: a value other than its own set, the control
+     * saved in every form and loaded into a fresh control, which must read
+     * the value set and save the stream's bytes again; then the member takes
+     * its own value back. */
+    Outcome Trip(const std::vector<Trial>& trials)
+    {
+        Outcome o;
+        IUnknown* original = ctrl->GetControllingUnknown();
+        for (const Trial& t : trials) {
+            const std::string what = Narrow(t.path + L"." + t.put.name);
+            SCOPED_TRACE(what);
+            if (NotSavedEntry(t.cls, t.put.name, t.path)) {
+                ++o.notSaved;
+                continue;
+            }
+            Var before;
+            if (!Read(t.object, t.put.id, before))
+                continue;  // the member does not exist for this owner
+            Var set;
+            if (!SetOther(t, before, set)) {
+                ++o.untaken;
+                continue;
+            }
+            ++o.tried;
+            tripped.insert(what);
+            std::vector<BYTE> saved;
+            EXPECT_EQ(StreamBytes(original, saved), S_OK);
+            for (const Form& form : kForms) {
+                SCOPED_TRACE(form.name);
+                COrv3dCtrl* fresh = Fresh();
+                IUnknown* to = fresh->GetControllingUnknown();
+                HRESULT hr = form.trip(original, to);
+                EXPECT_EQ(hr, S_OK);
+                IDispatch* root = fresh->GetIDispatch(true);
+                IDispatch* there = SUCCEEDED(hr) ? Reach(root, t.path) : nullptr;
+                root->Release();
+                EXPECT_TRUE(there) << "the loaded control has the object";
+                if (there) {
+                    Var back;
+                    EXPECT_TRUE(Read(there, t.put.id, back));
+                    EXPECT_TRUE(Same(back.v, set.v))
+                        << "set " << Show(set.v) << " (from " << Show(before.v) << "), loaded " << Show(back.v);
+                    if (!Same(back.v, set.v))
+                        o.lost += "\n  " + what + " (" + form.name + "): set " + Show(set.v) + ", loaded " +
+                                  Show(back.v);
+                    there->Release();
+                }
+                if (std::string(form.name) == "stream" && SUCCEEDED(hr)) {
+                    std::vector<BYTE> again;
+                    EXPECT_EQ(StreamBytes(to, again), S_OK);
+                    size_t first = 0;
+                    while (first < saved.size() && first < again.size() && saved[first] == again[first])
+                        ++first;
+                    EXPECT_TRUE(again == saved) << "the loaded control saves the same bytes (" << saved.size()
+                                                << " then " << again.size() << ", first difference at " << first
+                                                << ")";
+                    if (!(again == saved))
+                        o.lost += "\n  " + what + ": the loaded control saves other bytes";
+                }
+                fresh->ExternalRelease();
+            }
+            Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { before.v }, nullptr);
+        }
+        std::printf("%d members tried, %d took no other value, %d not saved%s\n", o.tried, o.untaken, o.notSaved,
+                    o.lost.empty() ? "" : ("; lost:" + o.lost).c_str());
+        return o;
+    }
+
+    /* The members the trips took, as "path.member". */
+    std::set<std::string> tripped;
     OrvMessageBoxHook oldHook = nullptr;
+};
+
+/* Members that once did not come back, by path: each must still be met
+ * and taken by the walk. */
+const char* const kPinned[] = {
+    /* Set again over the loaded data, the engine cut them to its counts
+     * (MeshFiltersOverEmptyData below). */
+    "chart.ChartArea.Surface.RowMeshFilter",
+    "chart.ChartArea.Surface.ColumnMeshFilter",
 };
 
 TEST_F(PersistTrip, EverySetValueComesBackFromEverySavedForm)
 {
-    IUnknown* original = ctrl->GetControllingUnknown();
     const std::vector<Trial> trials = Trials();
-    ASSERT_GE(trials.size(), 100u) << "the walk found the members";
-    if (getenv("TRIP_LIST")) for (const Found& f : found) std::printf("OBJ %s %s\n", Narrow(f.path).c_str(), Narrow(ClassOf(f.object)).c_str());
-    int tried = 0, untaken = 0, notSaved = 0;
-    std::string lost;
-    for (const Trial& t : trials) {
-        const std::string what = Narrow(t.path + L"." + t.put.name);
-        SCOPED_TRACE(what);
-        if (NotSavedEntry(t.cls, t.put.name, t.path)) {
-            ++notSaved;
-            continue;
-        }
-        Var before;
-        if (!Read(t.object, t.put.id, before))
-            continue;  // the member does not exist for this owner
-        Var set;
-        if (!SetOther(t, before, set)) {
-            ++untaken;
-            std::printf("  no other value taken: %s (reads %s)\n", what.c_str(), Show(before.v).c_str());
-            continue;
-        }
-        ++tried;
-        if (getenv("TRIP_LIST")) std::printf("TRY %s %s -> %s\n", what.c_str(), Show(before.v).c_str(), Show(set.v).c_str());
-        std::vector<BYTE> saved;
-        ASSERT_EQ(StreamBytes(original, saved), S_OK);
-        for (const Form& form : kForms) {
-            SCOPED_TRACE(form.name);
-            COrv3dCtrl* fresh = Fresh();
-            IUnknown* to = fresh->GetControllingUnknown();
-            HRESULT hr = form.trip(original, to);
-            EXPECT_EQ(hr, S_OK);
-            IDispatch* root = fresh->GetIDispatch(true);
-            IDispatch* there = SUCCEEDED(hr) ? Reach(root, t.path) : nullptr;
-            root->Release();
-            EXPECT_TRUE(there) << "the loaded control has the object";
-            if (there) {
-                Var back;
-                EXPECT_TRUE(Read(there, t.put.id, back));
-                EXPECT_TRUE(Same(back.v, set.v)) << "set " << Show(set.v) << " (from " << Show(before.v)
-                                                 << "), loaded " << Show(back.v);
-                if (!Same(back.v, set.v))
-                    lost += "\n  " + what + " (" + form.name + "): set " + Show(set.v) + ", loaded " + Show(back.v);
-                there->Release();
-            }
-            if (std::string(form.name) == "stream" && SUCCEEDED(hr)) {
-                std::vector<BYTE> again;
-                EXPECT_EQ(StreamBytes(to, again), S_OK);
-                EXPECT_TRUE(again == saved) << "the loaded control saves the same bytes (" << saved.size() << " then "
-                                            << again.size() << ")";
-                if (!(again == saved))
-                    lost += "\n  " + what + ": the loaded control saves other bytes";
-            }
-            fresh->ExternalRelease();
-        }
-        // The member takes its value again for the next one.
-        Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { before.v }, nullptr);
+    ASSERT_GE(trials.size(), 300u) << "the walk found the members";
+    Outcome o = Trip(trials);
+    EXPECT_GE(o.tried, 300);
+    for (const char* pinned : kPinned)
+        EXPECT_TRUE(tripped.count(pinned)) << pinned << " was met and took another value";
+}
+
+/* Point data: the series, their points and the series count. */
+TEST_F(PersistTrip, PointSeriesComeBackFromEverySavedForm)
+{
+    IDispatch* root = ctrl->GetIDispatch(true);
+    const std::wstring data = L"chart.ChartGroups.Item(1).ElevationData";
+    IDispatch* d = Reach(root, data);
+    ASSERT_TRUE(d);
+    auto put = [&](const wchar_t* name, VARIANT v) {
+        DISPID id = 0;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        return SUCCEEDED(d->GetIDsOfNames(IID_NULL, &n, 1, 0, &id)) &&
+               SUCCEEDED(Invoke(d, id, DISPATCH_PROPERTYPUT, { v }, nullptr));
+    };
+    ASSERT_TRUE(put(L"Layout", Short(3)));
+    ASSERT_TRUE(put(L"NumSeries", Long(2)));
+    for (const wchar_t* series : { L".PointSeries(1)", L".PointSeries(2)" }) {
+        ASSERT_TRUE(Call(root, data + series, L"Add", { Double(3.5).v, Double(2.5).v, Double(1.5).v }));
+        ASSERT_TRUE(Call(root, data + series, L"Add", { Double(6.5).v, Double(5.5).v, Double(4.5).v }));
     }
-    std::printf("%d members tried, %d took no other value, %d not saved%s\n", tried, untaken, notSaved,
-                lost.empty() ? "" : ("; lost:" + lost).c_str());
+    d->Release();
+    // Only the data object and what hangs from it.
+    for (Found& f : found)
+        f.object->Release();
+    found.clear();
+    seen.clear();
+    Walk(Reach(root, data), data);
+    for (const wchar_t* point : { L".PointSeries(1).Item(1)", L".PointSeries(2).Item(2)" })
+        if (IDispatch* p = Reach(root, data + point))
+            Walk(p, data + point);
+    root->Release();
+    // The points first: the data object's layout, taken later, clears them.
+    std::vector<Trial> points, rest;
+    for (const Trial& t : Trials())
+        (t.path.find(L"PointSeries") != std::wstring::npos ? points : rest).push_back(t);
+    Outcome o = Trip(points);
+    Outcome p = Trip(rest);
+    o.tried += p.tried;
+    for (const char* member : { "ElevationData.NumSeries", "PointSeries(1).Item(1).X", "PointSeries(2).Item(2).Z" }) {
+        bool met = false;
+        for (const std::string& t : tripped)
+            met |= t.find(member) != std::string::npos;
+        EXPECT_TRUE(met) << member;
+    }
+    EXPECT_GE(o.tried, 10);
+}
+
+/* Values kept in a data file of their own: IsSaved FALSE comes back with the
+ * file's name, and the values with it. */
+TEST_F(PersistTrip, DataKeptInItsFileComesBackFromEverySavedForm)
+{
+    wchar_t dir[MAX_PATH] = L"";
+    wchar_t file[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, dir);
+    GetTempFileNameW(dir, L"ptd", 0, file);
+    IDispatch* root = ctrl->GetIDispatch(true);
+    IDispatch* d = Reach(root, L"chart.ChartGroups.Item(1).ElevationData");
+    root->Release();
+    ASSERT_TRUE(d);
+    auto id = [&](IDispatch* o, const wchar_t* name) {
+        DISPID x = DISPID_UNKNOWN;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        o->GetIDsOfNames(IID_NULL, &n, 1, 0, &x);
+        return x;
+    };
+    Var name = Text(file);
+    ASSERT_EQ(Invoke(d, id(d, L"FileName"), DISPATCH_PROPERTYPUT, { name.v }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"IsSaved"), DISPATCH_PROPERTYPUT, { Boolean(false).v }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"RowCount"), DISPATCH_PROPERTYPUT, { Long(7) }, nullptr), S_OK);
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        COrv3dCtrl* fresh = Fresh();
+        EXPECT_EQ(form.trip(ctrl->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
+        IDispatch* r = fresh->GetIDispatch(true);
+        IDispatch* there = Reach(r, L"chart.ChartGroups.Item(1).ElevationData");
+        r->Release();
+        ASSERT_TRUE(there);
+        for (const wchar_t* member : { L"IsSaved", L"FileName", L"RowCount", L"ColumnCount", L"RowOrigin" }) {
+            Var a, b;
+            ASSERT_TRUE(Read(d, id(d, member), a));
+            ASSERT_TRUE(Read(there, id(there, member), b));
+            EXPECT_TRUE(Same(a.v, b.v)) << Narrow(member) << ": " << Show(a.v) << " then " << Show(b.v);
+        }
+        there->Release();
+        fresh->ExternalRelease();
+    }
+    d->Release();
+    DeleteFileW(file);
+}
+
+/* A chart whose data went after its mesh filters were set: the filters come
+ * back as they were, and the loaded chart saves the same bytes. */
+TEST_F(PersistTrip, MeshFiltersOverEmptyDataComeBackFromEverySavedForm)
+{
+    IDispatch* root = ctrl->GetIDispatch(true);
+    IDispatch* surface = Reach(root, L"chart.ChartArea.Surface");
+    IDispatch* data = Reach(root, L"chart.ChartGroups.Item(1).ElevationData");
+    root->Release();
+    ASSERT_TRUE(surface && data);
+    auto id = [](IDispatch* o, const wchar_t* name) {
+        DISPID x = DISPID_UNKNOWN;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        o->GetIDsOfNames(IID_NULL, &n, 1, 0, &x);
+        return x;
+    };
+    ASSERT_EQ(Invoke(surface, id(surface, L"RowMeshFilter"), DISPATCH_PROPERTYPUT, { Long(3) }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(surface, id(surface, L"ColumnMeshFilter"), DISPATCH_PROPERTYPUT, { Long(1) }, nullptr), S_OK);
+    // Point data, and back: the grid is empty.
+    ASSERT_EQ(Invoke(data, id(data, L"Layout"), DISPATCH_PROPERTYPUT, { Short(3) }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(data, id(data, L"Layout"), DISPATCH_PROPERTYPUT, { Short(1) }, nullptr), S_OK);
+    std::vector<BYTE> saved;
+    ASSERT_EQ(StreamBytes(ctrl->GetControllingUnknown(), saved), S_OK);
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        COrv3dCtrl* fresh = Fresh();
+        EXPECT_EQ(form.trip(ctrl->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
+        IDispatch* r = fresh->GetIDispatch(true);
+        IDispatch* there = Reach(r, L"chart.ChartArea.Surface");
+        r->Release();
+        ASSERT_TRUE(there);
+        for (const wchar_t* member : { L"RowMeshFilter", L"ColumnMeshFilter" }) {
+            Var a, b;
+            ASSERT_TRUE(Read(surface, id(surface, member), a));
+            ASSERT_TRUE(Read(there, id(there, member), b));
+            EXPECT_TRUE(Same(a.v, b.v)) << Narrow(member) << ": " << Show(a.v) << " then " << Show(b.v);
+        }
+        there->Release();
+        std::vector<BYTE> again;
+        EXPECT_EQ(StreamBytes(fresh->GetControllingUnknown(), again), S_OK);
+        EXPECT_TRUE(again == saved) << "the loaded chart saves the same bytes";
+        fresh->ExternalRelease();
+    }
+    surface->Release();
+    data->Release();
 }
 
 }  // namespace
