@@ -698,6 +698,54 @@ TEST_F(PersistTrip, EverySetValueComesBackFromEverySavedForm)
         EXPECT_TRUE(tripped.count(pinned)) << pinned << " was met and took another value";
 }
 
+/* Every member at another value at once: the values a load sets through
+ * setters that check them against one another come back too. */
+TEST_F(PersistTrip, AllValuesSetAtOnceComeBackFromEverySavedForm)
+{
+    std::vector<Trial> taken;
+    for (const Trial& t : Trials()) {
+        Var before, set;
+        if (!NotSavedEntry(t.cls, t.put.name, t.path) && Read(t.object, t.put.id, before) &&
+            SetOther(t, before, set))
+            taken.push_back(t);
+    }
+    ASSERT_GE(taken.size(), 300u);
+    // What the chart holds once every value is in (a later value may move
+    // an earlier one).
+    std::vector<Var> held(taken.size());
+    for (size_t i = 0; i < taken.size(); ++i)
+        ASSERT_TRUE(Read(taken[i].object, taken[i].put.id, held[i]));
+    IUnknown* original = ctrl->GetControllingUnknown();
+    std::vector<BYTE> saved;
+    ASSERT_EQ(StreamBytes(original, saved), S_OK);
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        COrv3dCtrl* fresh = Fresh();
+        IUnknown* to = fresh->GetControllingUnknown();
+        ASSERT_EQ(form.trip(original, to), S_OK);
+        IDispatch* root = fresh->GetIDispatch(true);
+        for (size_t i = 0; i < taken.size(); ++i) {
+            const Trial& t = taken[i];
+            SCOPED_TRACE(Narrow(t.path + L"." + t.put.name));
+            IDispatch* there = Reach(root, t.path);
+            EXPECT_TRUE(there);
+            if (!there)
+                continue;
+            Var back;
+            EXPECT_TRUE(Read(there, t.put.id, back));
+            EXPECT_TRUE(Same(back.v, held[i].v)) << "held " << Show(held[i].v) << ", loaded " << Show(back.v);
+            there->Release();
+        }
+        root->Release();
+        if (std::string(form.name) == "stream") {
+            std::vector<BYTE> again;
+            EXPECT_EQ(StreamBytes(to, again), S_OK);
+            EXPECT_TRUE(again == saved) << "the loaded control saves the same bytes";
+        }
+        fresh->ExternalRelease();
+    }
+}
+
 /* Point data: the series, their points and the series count. */
 TEST_F(PersistTrip, PointSeriesComeBackFromEverySavedForm)
 {
