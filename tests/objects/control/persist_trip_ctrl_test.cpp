@@ -674,6 +674,43 @@ protected:
         return o;
     }
 
+    /* Sets `value` (when the member takes it and reads it back as given),
+     * saves in every form and reads the member back from each load; the
+     * member then takes its own value back.  False when not taken. */
+    bool TripValue(const Trial& t, const Var& value)
+    {
+        const std::string what = Narrow(t.path + L"." + t.put.name) + " = " + Show(value.v).substr(0, 24);
+        SCOPED_TRACE(what);
+        Var before, set;
+        if (NotSavedEntry(t.cls, t.put.name, t.path) || !Read(t.object, t.put.id, before))
+            return false;
+        if (FAILED(Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { value.v }, nullptr)) ||
+            !Read(t.object, t.put.id, set) || Same(set.v, before.v)) {
+            Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { before.v }, nullptr);
+            return false;
+        }
+        IUnknown* original = ctrl->GetControllingUnknown();
+        for (const Form& form : kForms) {
+            SCOPED_TRACE(form.name);
+            COrv3dCtrl* fresh = Fresh();
+            EXPECT_EQ(form.trip(original, fresh->GetControllingUnknown()), S_OK);
+            IDispatch* root = fresh->GetIDispatch(true);
+            IDispatch* there = Reach(root, t.path);
+            root->Release();
+            EXPECT_TRUE(there);
+            if (there) {
+                Var back;
+                EXPECT_TRUE(Read(there, t.put.id, back));
+                EXPECT_TRUE(Same(back.v, set.v)) << "set " << Show(set.v).substr(0, 40) << ", loaded "
+                                                 << Show(back.v).substr(0, 40);
+                there->Release();
+            }
+            fresh->ExternalRelease();
+        }
+        Invoke(t.object, t.put.id, DISPATCH_PROPERTYPUT, { before.v }, nullptr);
+        return true;
+    }
+
     /* The members the trips took, as "path.member". */
     std::set<std::string> tripped;
     OrvMessageBoxHook oldHook = nullptr;
@@ -744,6 +781,38 @@ TEST_F(PersistTrip, AllValuesSetAtOnceComeBackFromEverySavedForm)
         }
         fresh->ExternalRelease();
     }
+}
+
+/* Texts of every kind in every string member: characters beyond one byte,
+ * a text longer than a length byte counts, an empty one. */
+TEST_F(PersistTrip, TextsOfEveryKindComeBackFromEverySavedForm)
+{
+    const std::wstring longText(300, L'w');
+    const std::wstring texts[] = { L"\u03a9 \u00e9t\u00e9 \u4e2d", longText, L"" };
+    int members = 0;
+    for (const Trial& t : Trials()) {
+        // A font's face name stands for a face the system has.
+        if (t.put.firstVt != VT_BSTR || t.put.firstArg != ArgKind::Other || (t.put.name == L"Name" && t.cls == L"Font"))
+            continue;
+        int taken = 0;
+        for (const std::wstring& text : texts)
+            taken += TripValue(t, Text(text.c_str()));
+        members += taken > 0;
+    }
+    EXPECT_GE(members, 20);
+}
+
+/* Every enumerator of every enumerated member, each in turn. */
+TEST_F(PersistTrip, EveryEnumeratorComesBackFromEverySavedForm)
+{
+    int values = 0;
+    for (const Trial& t : Trials()) {
+        if (t.put.firstArg != ArgKind::Enum)
+            continue;
+        for (LONG e : EnumValuesOf(t.object, t.put.id))
+            values += TripValue(t, Of(Long(e)));
+    }
+    EXPECT_GE(values, 100);
 }
 
 /* Point data: the series, their points and the series count. */
