@@ -720,7 +720,7 @@ protected:
  * and taken by the walk. */
 const char* const kPinned[] = {
     /* Set again over the loaded data, the engine cut them to its counts
-     * (MeshFiltersOverEmptyData below). */
+     * (MeshFiltersOverOtherData below). */
     "chart.ChartArea.Surface.RowMeshFilter",
     "chart.ChartArea.Surface.ColumnMeshFilter",
 };
@@ -904,50 +904,106 @@ TEST_F(PersistTrip, DataKeptInItsFileComesBackFromEverySavedForm)
     DeleteFileW(file);
 }
 
-/* A chart whose data went after its mesh filters were set: the filters come
- * back as they were, and the loaded chart saves the same bytes. */
-TEST_F(PersistTrip, MeshFiltersOverEmptyDataComeBackFromEverySavedForm)
+/* A chart whose data shrank or went after its mesh filters were set: the
+ * filters come back as they were, and the loaded chart saves the same
+ * bytes. */
+struct FilterCase {
+    const char* name;
+    long rowFilter, columnFilter;
+    std::vector<std::pair<const wchar_t*, LONG>> dataWrites;  /* in order */
+};
+
+const FilterCase kFilterCases[] = {
+    { "point data and back: an empty grid", 3, 1, { { L"Layout", 3 }, { L"Layout", 1 } } },
+    { "a grid of fewer rows and columns", 15, 12, { { L"RowCount", 10 }, { L"ColumnCount", 5 } } },
+    { "a grid of more rows", 30, 1, { { L"RowCount", 40 } } },
+};
+
+TEST_F(PersistTrip, MeshFiltersOverOtherDataComeBackFromEverySavedForm)
 {
-    IDispatch* root = ctrl->GetIDispatch(true);
-    IDispatch* surface = Reach(root, L"chart.ChartArea.Surface");
-    IDispatch* data = Reach(root, L"chart.ChartGroups.Item(1).ElevationData");
-    root->Release();
-    ASSERT_TRUE(surface && data);
     auto id = [](IDispatch* o, const wchar_t* name) {
         DISPID x = DISPID_UNKNOWN;
         LPOLESTR n = const_cast<LPOLESTR>(name);
         o->GetIDsOfNames(IID_NULL, &n, 1, 0, &x);
         return x;
     };
-    ASSERT_EQ(Invoke(surface, id(surface, L"RowMeshFilter"), DISPATCH_PROPERTYPUT, { Long(3) }, nullptr), S_OK);
-    ASSERT_EQ(Invoke(surface, id(surface, L"ColumnMeshFilter"), DISPATCH_PROPERTYPUT, { Long(1) }, nullptr), S_OK);
-    // Point data, and back: the grid is empty.
-    ASSERT_EQ(Invoke(data, id(data, L"Layout"), DISPATCH_PROPERTYPUT, { Short(3) }, nullptr), S_OK);
-    ASSERT_EQ(Invoke(data, id(data, L"Layout"), DISPATCH_PROPERTYPUT, { Short(1) }, nullptr), S_OK);
-    std::vector<BYTE> saved;
-    ASSERT_EQ(StreamBytes(ctrl->GetControllingUnknown(), saved), S_OK);
-    for (const Form& form : kForms) {
-        SCOPED_TRACE(form.name);
-        COrv3dCtrl* fresh = Fresh();
-        EXPECT_EQ(form.trip(ctrl->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
-        IDispatch* r = fresh->GetIDispatch(true);
-        IDispatch* there = Reach(r, L"chart.ChartArea.Surface");
-        r->Release();
-        ASSERT_TRUE(there);
-        for (const wchar_t* member : { L"RowMeshFilter", L"ColumnMeshFilter" }) {
-            Var a, b;
-            ASSERT_TRUE(Read(surface, id(surface, member), a));
-            ASSERT_TRUE(Read(there, id(there, member), b));
-            EXPECT_TRUE(Same(a.v, b.v)) << Narrow(member) << ": " << Show(a.v) << " then " << Show(b.v);
+    for (const FilterCase& c : kFilterCases) {
+        SCOPED_TRACE(c.name);
+        COrv3dCtrl* original = Fresh();
+        IDispatch* root = original->GetIDispatch(true);
+        IDispatch* surface = Reach(root, L"chart.ChartArea.Surface");
+        IDispatch* data = Reach(root, L"chart.ChartGroups.Item(1).ElevationData");
+        root->Release();
+        ASSERT_TRUE(surface && data);
+        // The bigger grid first, where the filters need one.
+        for (const auto& w : c.dataWrites)
+            if (w.second > 20)
+                ASSERT_EQ(Invoke(data, id(data, w.first), DISPATCH_PROPERTYPUT, { Long(w.second) }, nullptr), S_OK);
+        ASSERT_EQ(Invoke(surface, id(surface, L"RowMeshFilter"), DISPATCH_PROPERTYPUT, { Long(c.rowFilter) }, nullptr),
+                  S_OK);
+        ASSERT_EQ(Invoke(surface, id(surface, L"ColumnMeshFilter"), DISPATCH_PROPERTYPUT, { Long(c.columnFilter) },
+                         nullptr),
+                  S_OK);
+        for (const auto& w : c.dataWrites)
+            if (w.second <= 20)
+                ASSERT_EQ(Invoke(data, id(data, w.first), DISPATCH_PROPERTYPUT, { Long(w.second) }, nullptr), S_OK);
+        Var row, column;
+        ASSERT_TRUE(Read(surface, id(surface, L"RowMeshFilter"), row));
+        ASSERT_TRUE(Read(surface, id(surface, L"ColumnMeshFilter"), column));
+        EXPECT_EQ(V_I4(&row.v), c.rowFilter);
+        EXPECT_EQ(V_I4(&column.v), c.columnFilter);
+        std::vector<BYTE> saved;
+        ASSERT_EQ(StreamBytes(original->GetControllingUnknown(), saved), S_OK);
+        for (const Form& form : kForms) {
+            SCOPED_TRACE(form.name);
+            COrv3dCtrl* fresh = Fresh();
+            EXPECT_EQ(form.trip(original->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
+            IDispatch* r = fresh->GetIDispatch(true);
+            IDispatch* there = Reach(r, L"chart.ChartArea.Surface");
+            r->Release();
+            ASSERT_TRUE(there);
+            for (const wchar_t* member : { L"RowMeshFilter", L"ColumnMeshFilter" }) {
+                Var a, b;
+                ASSERT_TRUE(Read(surface, id(surface, member), a));
+                ASSERT_TRUE(Read(there, id(there, member), b));
+                EXPECT_TRUE(Same(a.v, b.v)) << Narrow(member) << ": " << Show(a.v) << " then " << Show(b.v);
+            }
+            there->Release();
+            std::vector<BYTE> again;
+            EXPECT_EQ(StreamBytes(fresh->GetControllingUnknown(), again), S_OK);
+            EXPECT_TRUE(again == saved) << "the loaded chart saves the same bytes";
+            fresh->ExternalRelease();
         }
-        there->Release();
-        std::vector<BYTE> again;
-        EXPECT_EQ(StreamBytes(fresh->GetControllingUnknown(), again), S_OK);
-        EXPECT_TRUE(again == saved) << "the loaded chart saves the same bytes";
-        fresh->ExternalRelease();
+        surface->Release();
+        data->Release();
+        original->ExternalRelease();
     }
-    surface->Release();
+}
+
+/* A bar colour at a row and column beyond the grid a fresh control starts
+ * with (the colours load before the data). */
+TEST_F(PersistTrip, BarColoursBeyondTheSampleGridComeBackFromEverySavedForm)
+{
+    IDispatch* root = ctrl->GetIDispatch(true);
+    IDispatch* data = Reach(root, L"chart.ChartGroups.Item(1).ElevationData");
+    ASSERT_TRUE(data);
+    for (const wchar_t* count : { L"RowCount", L"ColumnCount" }) {
+        DISPID x = 0;
+        LPOLESTR n = const_cast<LPOLESTR>(count);
+        ASSERT_EQ(data->GetIDsOfNames(IID_NULL, &n, 1, 0, &x), S_OK);
+        ASSERT_EQ(Invoke(data, x, DISPATCH_PROPERTYPUT, { Long(40) }, nullptr), S_OK);
+    }
     data->Release();
+    ASSERT_TRUE(Call(root, L"chart.ChartArea.Bar.Colors", L"Add", { Long(0x0A0B0C), Long(35), Long(30) }));
+    for (Found& f : found)
+        f.object->Release();
+    found.clear();
+    seen.clear();
+    Walk(Reach(root, L"chart.ChartArea.Bar.Colors.Item(30,35)"), L"chart.ChartArea.Bar.Colors.Item(30,35)");
+    root->Release();
+    ASSERT_FALSE(found.empty());
+    Outcome o = Trip(Trials());
+    EXPECT_GE(o.tried, 1);
 }
 
 }  // namespace
