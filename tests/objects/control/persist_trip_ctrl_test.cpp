@@ -815,6 +815,90 @@ TEST_F(PersistTrip, EveryEnumeratorComesBackFromEverySavedForm)
     EXPECT_GE(values, 100);
 }
 
+/* Indexed members (a grid's values and spacings, contour levels): the
+ * first place of each, set to another value, over regular and irregular
+ * grids of 3 by 4 in both data objects (a grid without rows saves no
+ * spacing). */
+class PersistTripIndexed : public PersistTrip, public ::testing::WithParamInterface<short> {};
+
+TEST_P(PersistTripIndexed, IndexedValuesComeBackFromEverySavedForm)
+{
+    IUnknown* original = ctrl->GetControllingUnknown();
+    IDispatch* chart = ctrl->GetIDispatch(true);
+    for (const wchar_t* path : { L"chart.ChartGroups.Item(1).ElevationData", L"chart.ChartGroups.Item(1).ContourData" }) {
+        IDispatch* d = Reach(chart, path);
+        ASSERT_TRUE(d);
+        for (std::pair<const wchar_t*, VARIANT> w : { std::make_pair(L"Layout", Short(GetParam())),
+                                                      std::make_pair(L"RowCount", Long(3)),
+                                                      std::make_pair(L"ColumnCount", Long(4)) }) {
+            DISPID x = 0;
+            LPOLESTR n = const_cast<LPOLESTR>(w.first);
+            ASSERT_EQ(d->GetIDsOfNames(IID_NULL, &n, 1, 0, &x), S_OK);
+            ASSERT_EQ(Invoke(d, x, DISPATCH_PROPERTYPUT, { w.second }, nullptr), S_OK) << Narrow(w.first);
+        }
+        d->Release();
+    }
+    chart->Release();
+    int tried = 0;
+    std::string names;
+    for (const Found& f : found) {
+        const std::vector<MemberInfo> members = MembersOf(f.object);
+        for (const MemberInfo& m : members) {
+            if (m.kind != INVOKE_PROPERTYPUT || m.callerArgs < 2 || m.callerArgs > 3 || m.firstArg == ArgKind::Enum)
+                continue;
+            // Every index at its first place (the arguments go last first).
+            std::vector<VARIANT> index(m.callerArgs - 1, Long(1));
+            const std::string what = Narrow(f.path + L"." + m.name) + "(1)";
+            SCOPED_TRACE(what);
+            Var before;
+            if (FAILED(Invoke(f.object, m.id, DISPATCH_PROPERTYGET, index, &before.v)))
+                continue;
+            MemberInfo value = m;
+            value.firstArg = ArgKind::Other;
+            value.firstVt = V_VT(&before.v);
+            bool taken = false;
+            Var set;
+            for (const Var& c : CandidatesFor(value, f.object, before.v)) {
+                std::vector<VARIANT> args = index;
+                args.insert(args.begin(), c.v);
+                VariantClear(&set.v);
+                if (SUCCEEDED(Invoke(f.object, m.id, DISPATCH_PROPERTYPUT, args, nullptr)) &&
+                    SUCCEEDED(Invoke(f.object, m.id, DISPATCH_PROPERTYGET, index, &set.v)) && !Same(set.v, before.v)) {
+                    taken = true;
+                    break;
+                }
+            }
+            if (!taken)
+                continue;
+            ++tried;
+            names += " " + what;
+            for (const Form& form : kForms) {
+                SCOPED_TRACE(form.name);
+                COrv3dCtrl* fresh = Fresh();
+                EXPECT_EQ(form.trip(original, fresh->GetControllingUnknown()), S_OK);
+                IDispatch* root = fresh->GetIDispatch(true);
+                IDispatch* there = Reach(root, f.path);
+                root->Release();
+                EXPECT_TRUE(there);
+                if (there) {
+                    Var back;
+                    EXPECT_EQ(Invoke(there, m.id, DISPATCH_PROPERTYGET, index, &back.v), S_OK);
+                    EXPECT_TRUE(Same(back.v, set.v)) << "set " << Show(set.v) << ", loaded " << Show(back.v);
+                    there->Release();
+                }
+                fresh->ExternalRelease();
+            }
+            std::vector<VARIANT> args = index;
+            args.insert(args.begin(), before.v);
+            Invoke(f.object, m.id, DISPATCH_PROPERTYPUT, args, nullptr);
+        }
+    }
+    std::printf("indexed members tried:%s\n", names.c_str());
+    EXPECT_GE(tried, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, PersistTripIndexed, ::testing::Values((short)1, (short)2));
+
 /* Point data: the series, their points and the series count. */
 TEST_F(PersistTrip, PointSeriesComeBackFromEverySavedForm)
 {
