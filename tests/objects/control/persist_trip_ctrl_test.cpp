@@ -237,8 +237,9 @@ std::vector<Var> CandidatesFor(const MemberInfo& put, IDispatch* object, const V
         break;
     case VT_BSTR:
         if (put.name == L"Name") {
-            // A font's face: one the system has.
-            for (const wchar_t* s : { L"Courier New", L"Times New Roman", L"Arial" })
+            // A font's face: one the system has (a face it lacks reads as
+            // the one it stands in with).
+            for (const wchar_t* s : { L"Courier New", L"Liberation Mono", L"Liberation Serif", L"Arial" })
                 out.push_back(Text(s));
         }
         for (const wchar_t* s : { L"x", L"y", L"1" })
