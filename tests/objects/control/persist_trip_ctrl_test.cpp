@@ -900,6 +900,123 @@ TEST_P(PersistTripIndexed, IndexedValuesComeBackFromEverySavedForm)
 
 INSTANTIATE_TEST_SUITE_P(Grids, PersistTripIndexed, ::testing::Values((short)1, (short)2));
 
+/* A bitmap file of `width` x 3 pixels at `bits` per pixel (8 with a palette
+ * of 16 colours, or 24), each pixel of its own colour. */
+bool WriteBitmap(const std::wstring& file, int width, int bits)
+{
+    const int height = 3;
+    const int colours = bits == 8 ? 16 : 0;
+    const int stride = ((width * bits / 8) + 3) & ~3;
+    BITMAPINFOHEADER info = {};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = (WORD)bits;
+    info.biSizeImage = (DWORD)(stride * height);
+    info.biClrUsed = (DWORD)colours;
+    std::vector<BYTE> palette((size_t)colours * 4);
+    for (int i = 0; i < colours; ++i) {
+        palette[(size_t)i * 4] = (BYTE)(i * 16);
+        palette[(size_t)i * 4 + 1] = (BYTE)(255 - i * 16);
+        palette[(size_t)i * 4 + 2] = (BYTE)(i * 7);
+    }
+    std::vector<BYTE> pixels(info.biSizeImage);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE* at = &pixels[(size_t)(y * stride + x * bits / 8)];
+            if (bits == 8) {
+                *at = (BYTE)((x + y * width) % 16);
+            } else {
+                at[0] = (BYTE)(x * 40);
+                at[1] = (BYTE)(y * 80);
+                at[2] = (BYTE)(200 - x * 20);
+            }
+        }
+    BITMAPFILEHEADER head = {};
+    head.bfType = 0x4D42;
+    head.bfOffBits = (DWORD)(sizeof head + sizeof info + palette.size());
+    head.bfSize = head.bfOffBits + info.biSizeImage;
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD n = 0;
+    bool ok = WriteFile(h, &head, sizeof head, &n, nullptr) && WriteFile(h, &info, sizeof info, &n, nullptr) &&
+              (palette.empty() || WriteFile(h, palette.data(), (DWORD)palette.size(), &n, nullptr)) &&
+              WriteFile(h, pixels.data(), (DWORD)pixels.size(), &n, nullptr);
+    CloseHandle(h);
+    return ok;
+}
+
+/* A picture embedded in the state, in every image of the chart: it comes
+ * back with its file gone, and the loaded control saves the same bytes. */
+TEST_F(PersistTrip, EmbeddedPicturesComeBackFromEverySavedForm)
+{
+    wchar_t dir[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, dir);
+    auto id = [](IDispatch* o, const wchar_t* name) {
+        DISPID x = DISPID_UNKNOWN;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        o->GetIDsOfNames(IID_NULL, &n, 1, 0, &x);
+        return x;
+    };
+    int images = 0;
+    for (int bits : { 8, 24 }) {
+        for (const Found& f : found) {
+            if (ClassOf(f.object) != L"IImage_Dual" || NotSavedEntry(L"IImage_Dual", L"", f.path))
+                continue;
+            const std::wstring file = std::wstring(dir) + L"trip-picture.bmp";
+            ASSERT_TRUE(WriteBitmap(file, 5, bits));
+            SCOPED_TRACE(Narrow(f.path) + " at " + std::to_string(bits) + " bits");
+            Var name = Text(file.c_str());
+            ASSERT_EQ(Invoke(f.object, id(f.object, L"IsEmbedded"), DISPATCH_PROPERTYPUT, { Boolean(true).v }, nullptr),
+                      S_OK);
+            ASSERT_EQ(Invoke(f.object, id(f.object, L"FileName"), DISPATCH_PROPERTYPUT, { name.v }, nullptr), S_OK);
+            ASSERT_EQ(Invoke(f.object, id(f.object, L"Layout"), DISPATCH_PROPERTYPUT, { Short(3) }, nullptr), S_OK);
+            std::vector<BYTE> saved;
+            ASSERT_EQ(StreamBytes(ctrl->GetControllingUnknown(), saved), S_OK);
+            std::vector<BYTE> blank;
+            {
+                COrv3dCtrl* plain = Fresh();
+                StreamBytes(plain->GetControllingUnknown(), blank);
+                plain->ExternalRelease();
+            }
+            EXPECT_GT(saved.size(), blank.size() + 5 * 3) << "the state holds the pixels";
+            DeleteFileW(file.c_str());
+            ++images;
+            for (const Form& form : kForms) {
+                SCOPED_TRACE(form.name);
+                COrv3dCtrl* fresh = Fresh();
+                EXPECT_EQ(form.trip(ctrl->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
+                IDispatch* r = fresh->GetIDispatch(true);
+                IDispatch* there = Reach(r, f.path);
+                r->Release();
+                ASSERT_TRUE(there);
+                for (const wchar_t* member : { L"IsEmbedded", L"FileName", L"Layout" }) {
+                    Var a, b;
+                    ASSERT_TRUE(Read(f.object, id(f.object, member), a));
+                    ASSERT_TRUE(Read(there, id(there, member), b));
+                    EXPECT_TRUE(Same(a.v, b.v)) << Narrow(member) << ": " << Show(a.v) << " then " << Show(b.v);
+                }
+                there->Release();
+                std::vector<BYTE> again;
+                EXPECT_EQ(StreamBytes(fresh->GetControllingUnknown(), again), S_OK);
+                size_t first = 0;
+                while (first < saved.size() && first < again.size() && saved[first] == again[first])
+                    ++first;
+                EXPECT_TRUE(again == saved) << "the loaded control saves the same bytes (" << saved.size() << " then "
+                                            << again.size() << ", first difference at " << first << ")";
+                fresh->ExternalRelease();
+            }
+            Var empty = Text(L"");
+            Invoke(f.object, id(f.object, L"FileName"), DISPATCH_PROPERTYPUT, { empty.v }, nullptr);
+            Invoke(f.object, id(f.object, L"IsEmbedded"), DISPATCH_PROPERTYPUT, { Boolean(false).v }, nullptr);
+            Invoke(f.object, id(f.object, L"Layout"), DISPATCH_PROPERTYPUT, { Short(1) }, nullptr);
+        }
+    }
+    EXPECT_GE(images, 12);
+}
+
 /* Point data: the series, their points and the series count. */
 TEST_F(PersistTrip, PointSeriesComeBackFromEverySavedForm)
 {
