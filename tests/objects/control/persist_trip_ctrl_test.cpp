@@ -2,9 +2,10 @@
 // read/write member of simple type (BOOL, short, long, enumeration, colour,
 // double, string) of every object reached from the control (the walk of
 // dispatch_walk.h), a different valid value is set, the control is saved as
-// a stream, a property bag, a storage and a chart file, each is loaded into a
-// fresh control, and the member reads back there as it was set; the fresh
-// control saves the stream's bytes again.
+// a stream, a property bag, a storage, a chart file (read by Load and by
+// LoadURL) and a memory block, each is loaded into a fresh control, and the
+// member reads back there as it was set; the fresh control saves the
+// stream's bytes again.
 #include "dispatch_walk.h"
 
 #include <cmath>
@@ -449,11 +450,57 @@ HRESULT ThroughChartFile(IUnknown* from, IUnknown* to)
     return hr;
 }
 
+HRESULT ThroughMemory(IUnknown* from, IUnknown* to)
+{
+    IPersistMemory* a = As<IPersistMemory>(from, IID_IPersistMemory);
+    IPersistMemory* b = As<IPersistMemory>(to, IID_IPersistMemory);
+    HRESULT hr = a && b ? S_OK : E_NOINTERFACE;
+    ULONG size = 0;
+    if (SUCCEEDED(hr))
+        hr = a->GetSizeMax(&size);
+    std::vector<BYTE> block(size);
+    if (SUCCEEDED(hr))
+        hr = a->Save(block.data(), FALSE, size);
+    if (SUCCEEDED(hr))
+        hr = b->Load(block.data(), size);
+    if (a)
+        a->Release();
+    if (b)
+        b->Release();
+    return hr;
+}
+
+/* The chart file read back as a download from its file: address. */
+HRESULT ThroughChartUrl(IUnknown* from, IUnknown* to)
+{
+    wchar_t dir[MAX_PATH] = L"";
+    wchar_t file[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, dir);
+    GetTempFileNameW(dir, L"ptu", 0, file);
+    bool ok = false;
+    HRESULT hr = CallWithPath(from, L"Save", file, ok);
+    if (SUCCEEDED(hr) && !ok)
+        hr = E_FAIL;
+    if (SUCCEEDED(hr)) {
+        std::wstring url = L"file:///" + std::wstring(file);
+        for (wchar_t& c : url)
+            if (c == L'\\')
+                c = L'/';
+        hr = CallWithPath(to, L"LoadURL", url, ok);
+        if (SUCCEEDED(hr) && !ok)
+            hr = E_FAIL;
+    }
+    DeleteFileW(file);
+    return hr;
+}
+
 const Form kForms[] = {
     { "stream", &ThroughStream },
     { "bag", &ThroughBag },
     { "storage", &ThroughStorage },
     { "chart file", &ThroughChartFile },
+    { "memory", &ThroughMemory },
+    { "chart file by URL", &ThroughChartUrl },
 };
 
 /* The object a path of the walk names ("chart.ChartArea.Axes.Item(1)"),
@@ -1015,6 +1062,79 @@ TEST_F(PersistTrip, EmbeddedPicturesComeBackFromEverySavedForm)
         }
     }
     EXPECT_GE(images, 12);
+}
+
+/* Lists grown and shrunk: each comes back with its count, and the loaded
+ * control saves the same bytes. */
+TEST_F(PersistTrip, ListsOfEverySizeComeBackFromEverySavedForm)
+{
+    IDispatch* root = ctrl->GetIDispatch(true);
+    struct Growth {
+        const wchar_t* list;
+        const wchar_t* method;
+        std::vector<Var> args;  /* last first */
+        int times;
+    };
+    const Growth growth[] = {
+        { L"chart.Legend.Labels", L"Add", { Text(L"second") }, 2 },
+        { L"chart.ChartGroups.Item(1).ColumnLabels", L"Add", { Text(L"c") }, 3 },
+        { L"chart.ChartLabels", L"Add", {}, 2 },
+        { L"chart.ChartGroups.Item(1).Contour.Styles", L"Add", {}, 2 },
+        { L"chart.ChartGroups.Item(1).Styles", L"Add", {}, 2 },
+        { L"chart.ChartGroups.Item(1).Contour.Styles", L"Remove", { Of(Long(5)) }, 3 },
+    };
+    for (const Growth& g : growth) {
+        for (int i = 0; i < g.times; ++i) {
+            std::vector<VARIANT> args;
+            for (const Var& a : g.args)
+                args.push_back(a.v);
+            EXPECT_TRUE(Call(root, g.list, g.method, args)) << Narrow(g.list) << "." << Narrow(g.method);
+        }
+    }
+    for (double v : { 2.0, 1.75, 2.25 }) {
+        Var t = Text(L"at");
+        EXPECT_TRUE(Call(root, L"chart.ChartArea.Axes.Item(2).ValueLabels", L"Add", { t.v, Double(v).v }));
+    }
+    EXPECT_TRUE(Call(root, L"chart.ChartArea.Bar.Colors", L"Add", { Long(0x00FF00), Long(0), Long(3) }));
+    EXPECT_TRUE(Call(root, L"chart.ChartGroups.Item(1).Contour.Levels", L"Add", { Double(1.25).v }));
+    std::vector<BYTE> saved;
+    ASSERT_EQ(StreamBytes(ctrl->GetControllingUnknown(), saved), S_OK);
+    const wchar_t* const lists[] = { L"chart.ChartArea.Axes.Item(1).ValueLabels", L"chart.ChartArea.Axes.Item(2).ValueLabels",
+                                     L"chart.Legend.Labels", L"chart.ChartGroups.Item(1).ColumnLabels",
+                                     L"chart.ChartGroups.Item(1).RowLabels", L"chart.ChartLabels",
+                                     L"chart.ChartGroups.Item(1).Contour.Styles", L"chart.ChartGroups.Item(1).Styles",
+                                     L"chart.ChartArea.Bar.Colors" };
+    auto count = [](IDispatch* r, const std::wstring& path, const wchar_t* member) {
+        IDispatch* at = Reach(r, path);
+        LONG n = -1;
+        if (at) {
+            DISPID x = 0;
+            LPOLESTR name = const_cast<LPOLESTR>(member);
+            Var v;
+            if (SUCCEEDED(at->GetIDsOfNames(IID_NULL, &name, 1, 0, &x)) &&
+                SUCCEEDED(Invoke(at, x, DISPATCH_PROPERTYGET, {}, &v.v)) &&
+                SUCCEEDED(VariantChangeType(&v.v, &v.v, 0, VT_I4)))
+                n = V_I4(&v.v);
+            at->Release();
+        }
+        return n;
+    };
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        COrv3dCtrl* fresh = Fresh();
+        EXPECT_EQ(form.trip(ctrl->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
+        IDispatch* r = fresh->GetIDispatch(true);
+        for (const wchar_t* list : lists)
+            EXPECT_EQ(count(r, list, L"Count"), count(root, list, L"Count")) << Narrow(list);
+        EXPECT_EQ(count(r, L"chart.ChartGroups.Item(1).Contour.Levels", L"NumLevels"),
+                  count(root, L"chart.ChartGroups.Item(1).Contour.Levels", L"NumLevels"));
+        r->Release();
+        std::vector<BYTE> again;
+        EXPECT_EQ(StreamBytes(fresh->GetControllingUnknown(), again), S_OK);
+        EXPECT_TRUE(again == saved) << "the loaded control saves the same bytes";
+        fresh->ExternalRelease();
+    }
+    root->Release();
 }
 
 /* Point data: the series, their points and the series count. */
