@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "classlib/module.h"
 #include "memory_bag.h"
@@ -1136,6 +1137,50 @@ TEST_F(PersistTrip, ListsOfEverySizeComeBackFromEverySavedForm)
     }
     root->Release();
 }
+
+/* The walk's trips again over other charts: each base is a list of writes
+ * (path, member, value) made before the walk. */
+struct Base {
+    const char* name;
+    std::vector<std::tuple<const wchar_t*, const wchar_t*, LONG>> writes;
+};
+
+const Base kBases[] = {
+    { "hidden titles and legend",
+      { { L"chart.Header", L"IsShowing", 0 }, { L"chart.Footer", L"IsShowing", 0 }, { L"chart.Legend", L"IsShowing", 0 } } },
+    { "an irregular grid in bars",
+      { { L"chart.ChartGroups.Item(1).ElevationData", L"Layout", 2 },
+        { L"chart.ChartGroups.Item(1).ElevationData", L"RowCount", 4 },
+        { L"chart.ChartGroups.Item(1).ElevationData", L"ColumnCount", 3 },
+        { L"chart.ChartGroups.Item(1)", L"ChartType", 1 } } },
+    /* Not a batched chart: a batched chart holds values its next layout
+     * gives up (an axis end past what the engine takes), and a loaded
+     * chart is never batched. */
+    { "a label attached by coordinates", { { L"chart.ChartLabels.Item(1)", L"AttachMethod", 1 } } },
+};
+
+class PersistTripBase : public PersistTrip, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PersistTripBase, EverySetValueComesBackOverOtherCharts)
+{
+    const Base& b = kBases[GetParam()];
+    SCOPED_TRACE(b.name);
+    IDispatch* root = ctrl->GetIDispatch(true);
+    for (const auto& w : b.writes) {
+        IDispatch* at = Reach(root, std::get<0>(w));
+        ASSERT_TRUE(at) << Narrow(std::get<0>(w));
+        DISPID x = 0;
+        LPOLESTR n = const_cast<LPOLESTR>(std::get<1>(w));
+        ASSERT_EQ(at->GetIDsOfNames(IID_NULL, &n, 1, 0, &x), S_OK);
+        ASSERT_EQ(Invoke(at, x, DISPATCH_PROPERTYPUT, { Long(std::get<2>(w)) }, nullptr), S_OK) << Narrow(n);
+        at->Release();
+    }
+    root->Release();
+    Outcome o = Trip(Trials());
+    EXPECT_GE(o.tried, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, PersistTripBase, ::testing::Range(0, (int)(sizeof kBases / sizeof kBases[0])));
 
 /* Point data: the series, their points and the series count. */
 TEST_F(PersistTrip, PointSeriesComeBackFromEverySavedForm)
