@@ -1182,6 +1182,74 @@ TEST_P(PersistTripBase, EverySetValueComesBackOverOtherCharts)
 
 INSTANTIATE_TEST_SUITE_P(Charts, PersistTripBase, ::testing::Range(0, (int)(sizeof kBases / sizeof kBases[0])));
 
+/* Axis ends fixed within data far from the grid a fresh control starts
+ * with (the axes load before the data): they come back fixed. */
+TEST_F(PersistTrip, AxisEndsFixedWithinOtherDataComeBackFromEverySavedForm)
+{
+    IDispatch* root = ctrl->GetIDispatch(true);
+    IDispatch* d = Reach(root, L"chart.ChartGroups.Item(1).ElevationData");
+    ASSERT_TRUE(d);
+    auto id = [](IDispatch* o, const wchar_t* name) {
+        DISPID x = DISPID_UNKNOWN;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        o->GetIDsOfNames(IID_NULL, &n, 1, 0, &x);
+        return x;
+    };
+    // A 3 x 3 grid at rows 100 to 102, columns 200 to 202, values 1000 to 1008.
+    ASSERT_EQ(Invoke(d, id(d, L"RowCount"), DISPATCH_PROPERTYPUT, { Long(3) }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"ColumnCount"), DISPATCH_PROPERTYPUT, { Long(3) }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"RowOrigin"), DISPATCH_PROPERTYPUT, { Double(100).v }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"ColumnOrigin"), DISPATCH_PROPERTYPUT, { Double(200).v }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"RowDelta"), DISPATCH_PROPERTYPUT, { Double(1).v, Long(1) }, nullptr), S_OK);
+    ASSERT_EQ(Invoke(d, id(d, L"ColumnDelta"), DISPATCH_PROPERTYPUT, { Double(1).v, Long(1) }, nullptr), S_OK);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            ASSERT_EQ(Invoke(d, id(d, L"Value"), DISPATCH_PROPERTYPUT, { Double(1000 + (r - 1) * 3 + (c - 1)).v,
+                                                                         Long(c), Long(r) }, nullptr),
+                      S_OK);
+    d->Release();
+    // Ends inside each axis's data range and past it.
+    struct End {
+        const wchar_t* path;
+        double value;
+    };
+    const End ends[] = {
+        { L"chart.ChartArea.Axes.Item(1).Min", 100.5 }, { L"chart.ChartArea.Axes.Item(1).Max", 105 },
+        { L"chart.ChartArea.Axes.Item(2).Min", 199 },   { L"chart.ChartArea.Axes.Item(2).Max", 201.5 },
+        { L"chart.ChartArea.Axes.Item(3).Min", 999 },   { L"chart.ChartArea.Axes.Item(3).Max", 1020 },
+    };
+    std::vector<Var> held;
+    for (const End& e : ends) {
+        IDispatch* at = Reach(root, e.path);
+        ASSERT_TRUE(at);
+        ASSERT_EQ(Invoke(at, id(at, L"Value"), DISPATCH_PROPERTYPUT, { Double(e.value).v }, nullptr), S_OK);
+        Var v;
+        ASSERT_TRUE(Read(at, id(at, L"Value"), v));
+        EXPECT_EQ(V_R8(&v.v), e.value) << Narrow(e.path) << " is taken";
+        held.push_back(v);
+        at->Release();
+    }
+    for (const Form& form : kForms) {
+        SCOPED_TRACE(form.name);
+        COrv3dCtrl* fresh = Fresh();
+        EXPECT_EQ(form.trip(ctrl->GetControllingUnknown(), fresh->GetControllingUnknown()), S_OK);
+        IDispatch* r = fresh->GetIDispatch(true);
+        for (size_t i = 0; i < sizeof ends / sizeof ends[0]; ++i) {
+            IDispatch* at = Reach(r, ends[i].path);
+            ASSERT_TRUE(at);
+            Var v, fixed;
+            ASSERT_TRUE(Read(at, id(at, L"Value"), v));
+            ASSERT_TRUE(Read(at, id(at, L"IsDefault"), fixed));
+            EXPECT_TRUE(Same(v.v, held[i].v)) << Narrow(ends[i].path) << ": " << Show(held[i].v) << " then " << Show(v.v);
+            EXPECT_FALSE(V_BOOL(&fixed.v)) << Narrow(ends[i].path) << " stays fixed";
+            at->Release();
+        }
+        r->Release();
+        fresh->ExternalRelease();
+    }
+    root->Release();
+}
+
 /* Point data: the series, their points and the series count. */
 TEST_F(PersistTrip, PointSeriesComeBackFromEverySavedForm)
 {
