@@ -47,8 +47,12 @@ void CSurface::ApplyLoadedFilters()
     if (!m_filtersLoaded)
         return;
     m_filtersLoaded = false;
-    SetLong(3, m_loadedFilters[0]);
-    SetLong(4, m_loadedFilters[1]);
+    /* A filter the engine took whole when it was set stays: set again over
+     * the loaded data the engine would cut it to that data's counts (to 0
+     * over an empty grid), which the state did not hold. */
+    for (int i = 3; i < 5; ++i)
+        if (GetLong(i) != m_loadedFilters[i - 3])
+            SetLong(i, m_loadedFilters[i - 3]);
 }
 
 ORV_OBJECT_INTERFACE_MAP(CSurface, IID_ISurface_Dual, DIID_ISurface)
