@@ -126,10 +126,11 @@ VARTYPE ValueVt(IDispatch* object, const MemberInfo& m)
 }
 
 /* Errors a put raises before it looks at its value: an index that names
- * nothing, a read-only or missing member, an object without its chart. */
+ * nothing or is no number, a read-only or missing member, an object
+ * without its chart. */
 bool RefusedWhateverTheValue(HRESULT scode)
 {
-    for (int n : { 0, 1, 5, 7, 12 })
+    for (int n : { 0, 1, 4, 5, 7, 12 })
         if (scode == (HRESULT)(0x800A2710 + n))
             return true;
     return false;
@@ -329,6 +330,18 @@ protected:
                             false, false);
                         if (HasFatalFailure())
                             return calls;
+                        // A value that is not finite is refused whatever
+                        // the index, also one the setter would ignore.
+                        if (ValueVt(f.object, m) != VT_R8)
+                            continue;
+                        VARIANT nan;
+                        V_VT(&nan) = VT_R8;
+                        V_R8(&nan) = std::numeric_limits<double>::quiet_NaN();
+                        ++calls;
+                        Put(f, m, given, nan, std::string("NaN, index ") + std::to_string(at + 1) + " " + h.name,
+                            true, false);
+                        if (HasFatalFailure())
+                            return calls;
                     }
                 }
                 VariantClear(&value);
@@ -410,45 +423,132 @@ protected:
     int refused = 0, accepted = 0;
 };
 
-class PutSweepDoubles : public PutSweep {};
-class PutSweepLongs : public PutSweep {};
-class PutSweepStrings : public PutSweep {};
-class PutSweepWrongTypes : public PutSweep {};
-class PutSweepIndices : public PutSweep {};
+/* The charts the sweep runs on, each made from a fresh one by the puts
+ * given (and, where asked, a point added to the first point series, whose
+ * objects the walk then meets too). */
+struct SetupPut {
+    const wchar_t* object;
+    const wchar_t* member;
+    LONG value;
+};
 
-TEST_F(PutSweepDoubles, NotFiniteIsRefusedAndTheEndsOfTheRangeLeaveAChartThatLoadsAndPaints)
+struct ChartSetup {
+    const char* name;
+    std::vector<SetupPut> puts;
+    bool addPoint;
+};
+
+const ChartSetup kSetups[] = {
+    { "Fresh", {}, false },
+    { "IrregularGrid", { { L"chart.ChartGroups.Item(1).ElevationData", L"Layout", 2 } }, false },
+    // Point data keep no spacings, yet a spacing that is not finite is
+    // refused there too.
+    { "PointSeries",
+      { { L"chart.ChartGroups.Item(1).ElevationData", L"Layout", 3 },
+        { L"chart.ChartGroups.Item(1).ElevationData", L"NumSeries", 2 } },
+      true },
+    { "Bars", { { L"chart.ChartGroups.Item(1)", L"ChartType", 1 } }, false },
+};
+
+class PutSweepOn : public PutSweep, public ::testing::WithParamInterface<ChartSetup> {
+protected:
+    void SetUp() override
+    {
+        PutSweep::SetUp();
+        if (HasFatalFailure())
+            return;
+        const ChartSetup& setup = GetParam();
+        for (const SetupPut& p : setup.puts)
+            ASSERT_EQ(Invoke(At(p.object), Id(At(p.object), p.member), DISPATCH_PROPERTYPUT, { Long(p.value) },
+                             nullptr),
+                      S_OK)
+                << Narrow(p.member);
+        if (setup.addPoint) {
+            IDispatch* data = At(L"chart.ChartGroups.Item(1).ElevationData");
+            VARIANT series;
+            VariantInit(&series);
+            ASSERT_EQ(Invoke(data, Id(data, L"PointSeries"), DISPATCH_PROPERTYGET, { Long(1) }, &series), S_OK);
+            ASSERT_EQ(V_VT(&series), VT_DISPATCH);
+            VARIANT xyz[3];
+            for (int i = 0; i < 3; ++i) {
+                V_VT(&xyz[i]) = VT_R8;
+                V_R8(&xyz[i]) = 3.0 - i;  // last first: X 1, Y 2, Z 3
+            }
+            VARIANT point;
+            VariantInit(&point);
+            ASSERT_EQ(Invoke(V_DISPATCH(&series), Id(V_DISPATCH(&series), L"Add"), DISPATCH_METHOD,
+                             { xyz[0], xyz[1], xyz[2] }, &point),
+                      S_OK);
+            VariantClear(&point);
+            Walk(V_DISPATCH(&series), L"chart.ChartGroups.Item(1).ElevationData.PointSeries(1)");  // takes it
+        }
+    }
+
+    IDispatch* At(const std::wstring& path)
+    {
+        for (const Found& f : found)
+            if (f.path == path)
+                return f.object;
+        ADD_FAILURE() << "the walk did not meet " << Narrow(path);
+        return found.front().object;
+    }
+
+    static DISPID Id(IDispatch* object, const wchar_t* name)
+    {
+        DISPID id = DISPID_UNKNOWN;
+        LPOLESTR n = const_cast<LPOLESTR>(name);
+        object->GetIDsOfNames(IID_NULL, &n, 1, 0, &id);
+        return id;
+    }
+};
+
+class PutSweepDoubles : public PutSweepOn {};
+class PutSweepLongs : public PutSweepOn {};
+class PutSweepStrings : public PutSweepOn {};
+class PutSweepWrongTypes : public PutSweepOn {};
+class PutSweepIndices : public PutSweepOn {};
+
+std::string SetupName(const ::testing::TestParamInfo<ChartSetup>& info) { return info.param.name; }
+
+TEST_P(PutSweepDoubles, NotFiniteIsRefusedAndTheEndsOfTheRangeLeaveAChartThatLoadsAndPaints)
 {
     int calls = Sweep(Target::Double);
     Report("doubles", calls);
     EXPECT_GE(calls, 6 * 20) << "the walk found the double members";
 }
 
-TEST_F(PutSweepLongs, TheEndsOfThirtyTwoBitsAreRefusedWithoutChangeOrLeaveAChartThatLoadsAndPaints)
+TEST_P(PutSweepLongs, TheEndsOfThirtyTwoBitsAreRefusedWithoutChangeOrLeaveAChartThatLoadsAndPaints)
 {
     int calls = Sweep(Target::Long);
     Report("longs", calls);
     EXPECT_GE(calls, 3 * 40) << "the walk found the long members";
 }
 
-TEST_F(PutSweepStrings, EmptyAndLongStringsAreRefusedWithoutChangeOrLeaveAChartThatLoadsAndPaints)
+TEST_P(PutSweepStrings, EmptyAndLongStringsAreRefusedWithoutChangeOrLeaveAChartThatLoadsAndPaints)
 {
     int calls = Sweep(Target::String);
     Report("strings", calls);
     EXPECT_GE(calls, 2 * 5) << "the walk found the string members";
 }
 
-TEST_F(PutSweepWrongTypes, AVariantOfTheWrongTypeIsRefusedWithoutChangeOrLeavesAChartThatLoadsAndPaints)
+TEST_P(PutSweepWrongTypes, AVariantOfTheWrongTypeIsRefusedWithoutChangeOrLeavesAChartThatLoadsAndPaints)
 {
     int calls = Sweep(Target::Any);
     Report("wrong types", calls);
     EXPECT_GE(calls, 4 * 100) << "the walk found the members";
 }
 
-TEST_F(PutSweepIndices, HostileIndicesAreRefusedWithoutChangeOrLeaveAChartThatLoadsAndPaints)
+TEST_P(PutSweepIndices, HostileIndicesAreRefusedWithoutChangeOrLeaveAChartThatLoadsAndPaints)
 {
     int calls = SweepIndices();
     Report("indices", calls);
     EXPECT_GE(calls, 7 * 10) << "the walk found the indexed members";
 }
+
+INSTANTIATE_TEST_SUITE_P(Charts, PutSweepDoubles, ::testing::ValuesIn(kSetups), SetupName);
+INSTANTIATE_TEST_SUITE_P(Charts, PutSweepLongs, ::testing::ValuesIn(kSetups), SetupName);
+INSTANTIATE_TEST_SUITE_P(Charts, PutSweepStrings, ::testing::ValuesIn(kSetups), SetupName);
+INSTANTIATE_TEST_SUITE_P(Charts, PutSweepWrongTypes, ::testing::ValuesIn(kSetups), SetupName);
+INSTANTIATE_TEST_SUITE_P(Charts, PutSweepIndices, ::testing::ValuesIn(kSetups), SetupName);
 
 }  // namespace
