@@ -23,10 +23,7 @@ const struct {
     const wchar_t* name;
     const char* reason;
 } kSkipped[] = {
-    { L"DataPath", "loads data from a path or URL" },
-    { L"FileName", "reads a picture from a path" },
-    { L"PropertyPageHelpfile", "names a help file opened by the pages" },
-    { L"IsBatched", "holds every repaint; the sweep paints after each put" },
+    { L"DataPath", "a state that holds one loads the data from that address" },
 };
 
 bool Skipped(const std::wstring& name)
