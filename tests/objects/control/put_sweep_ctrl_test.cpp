@@ -380,6 +380,9 @@ protected:
             ++refused;
             if (hr == DISP_E_EXCEPTION) {
                 EXPECT_TRUE(ei.bstrDescription && SysStringLen(ei.bstrDescription) > 0) << "an error without words";
+                // (A grid beyond the data memory limit is refused as out of
+                // memory; the memory the process holds is checked below.)
+                EXPECT_NE(ei.scode, E_UNEXPECTED) << "an internal error";
                 if (refusedBySpec && !RefusedWhateverTheValue(ei.scode)) {
                     EXPECT_EQ(ei.scode, (HRESULT)0x800A2712) << "a value that is not finite is out of range";
                 }
@@ -445,6 +448,17 @@ const ChartSetup kSetups[] = {
         { L"chart.ChartGroups.Item(1).ElevationData", L"NumSeries", 2 } },
       true },
     { "Bars", { { L"chart.ChartGroups.Item(1)", L"ChartType", 1 } }, false },
+    { "ScatterOfPoints",
+      { { L"chart.ChartGroups.Item(1)", L"ChartType", 2 },
+        { L"chart.ChartGroups.Item(1).ElevationData", L"Layout", 3 },
+        { L"chart.ChartGroups.Item(1).ElevationData", L"NumSeries", 1 } },
+      true },
+    { "ContourGrid",
+      { { L"chart.ChartGroups.Item(1).ContourData", L"RowCount", 4 },
+        { L"chart.ChartGroups.Item(1).ContourData", L"ColumnCount", 4 } },
+      false },
+    { "LabelAtCoordinates", { { L"chart.ChartLabels.Item(1)", L"AttachMethod", 1 } }, false },
+    { "LabelAtDataCoordinates", { { L"chart.ChartLabels.Item(1)", L"AttachMethod", 2 } }, false },
 };
 
 class PutSweepOn : public PutSweep, public ::testing::WithParamInterface<ChartSetup> {
