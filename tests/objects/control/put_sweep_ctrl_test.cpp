@@ -14,11 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <map>
 
 namespace {
 
-/* Members the sweep leaves alone, each with its reason. */
+/* Members the sweep leaves alone, each with its reason. Actions (saving,
+ * printing, loading, the dialogs) are methods, never puts, so the sweep
+ * does not meet them. PUT_SWEEP_VERBOSE=1 lists every put taken. */
 const struct {
     const wchar_t* name;
     const char* reason;
