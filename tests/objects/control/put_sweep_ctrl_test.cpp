@@ -126,6 +126,16 @@ VARTYPE ValueVt(IDispatch* object, const MemberInfo& m)
 /* Errors a put raises before it looks at its value: an index that names
  * nothing or is no number, a read-only or missing member, an object
  * without its chart. */
+HRESULT IsDirty(IUnknown* control)
+{
+    IPersistStreamInit* ps = nullptr;
+    if (FAILED(control->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps))) || !ps)
+        return E_NOINTERFACE;
+    HRESULT hr = ps->IsDirty();
+    ps->Release();
+    return hr;
+}
+
 bool RefusedWhateverTheValue(HRESULT scode)
 {
     for (int n : { 0, 1, 4, 5, 7, 12 })
@@ -136,7 +146,8 @@ bool RefusedWhateverTheValue(HRESULT scode)
 
 int RecordBox(HWND, const wchar_t*, const wchar_t*, UINT) { return IDOK; }
 
-std::vector<BYTE> SavedState(IUnknown* control)
+/* The control's stream form; `clearDirty` as a host that saved would. */
+std::vector<BYTE> SavedState(IUnknown* control, BOOL clearDirty = FALSE)
 {
     std::vector<BYTE> out;
     IPersistStreamInit* ps = nullptr;
@@ -144,7 +155,7 @@ std::vector<BYTE> SavedState(IUnknown* control)
         return out;
     IStream* stream = nullptr;
     CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    HRESULT hr = ps->Save(stream, FALSE);
+    HRESULT hr = ps->Save(stream, clearDirty);
     ps->Release();
     HGLOBAL mem = nullptr;
     if (SUCCEEDED(hr) && SUCCEEDED(GetHGlobalFromStream(stream, &mem))) {
@@ -371,7 +382,7 @@ protected:
         VARIANT old;
         VariantInit(&old);
         bool hasOld = !byRef && Invoke(f.object, m.id, DISPATCH_PROPERTYGET, Reversed(indices), &old) == S_OK;
-        std::vector<BYTE> before = SavedState(unknown);
+        std::vector<BYTE> before = SavedState(unknown, TRUE);
         EXCEPINFO ei = {};
         HRESULT hr = Invoke(f.object, m.id, byRef ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT,
                             Reversed(indices, &given), nullptr, &ei);
@@ -394,9 +405,12 @@ protected:
                 EXPECT_TRUE(hr == DISP_E_TYPEMISMATCH || hr == DISP_E_BADVARTYPE)
                     << std::hex << "refused with " << hr;
             }
+            EXPECT_EQ(IsDirty(unknown), S_FALSE) << "a refused put marked the chart modified";
             EXPECT_TRUE(SavedState(unknown) == before) << "a refused put changed the saved state";
         } else {
             ++accepted;
+            if (IsDirty(unknown) == S_OK)
+                ++dirtied;
             if (getenv("PUT_SWEEP_VERBOSE"))
                 std::printf("accepted %s\n", what.c_str());
             EXPECT_FALSE(refusedBySpec) << "a value that is not finite was taken";
@@ -417,11 +431,16 @@ protected:
 
     void Report(const char* kind, int calls)
     {
-        std::printf("%s: %d puts, %d refused, %d accepted\n", kind, calls, refused, accepted);
+        std::printf("%s: %d puts, %d refused, %d accepted (%d marked the chart modified)\n", kind, calls, refused,
+                    accepted, dirtied);
+        // The modified flag the refusals are checked against is seen to turn.
+        if (accepted > 0) {
+            EXPECT_GT(dirtied, 0);
+        }
     }
 
     OrvMessageBoxHook oldHook = nullptr;
-    int refused = 0, accepted = 0;
+    int refused = 0, accepted = 0, dirtied = 0;
 };
 
 /* The charts the sweep runs on, each made from a fresh one by the puts
