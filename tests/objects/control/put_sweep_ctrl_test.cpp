@@ -450,6 +450,7 @@ struct SetupPut {
     const wchar_t* object;
     const wchar_t* member;
     LONG value;
+    WORD flags = DISPATCH_PROPERTYPUT;  /* or a method called with the value */
 };
 
 struct ChartSetup {
@@ -479,6 +480,8 @@ const ChartSetup kSetups[] = {
       false },
     { "LabelAtCoordinates", { { L"chart.ChartLabels.Item(1)", L"AttachMethod", 1 } }, false },
     { "LabelAtDataCoordinates", { { L"chart.ChartLabels.Item(1)", L"AttachMethod", 2 } }, false },
+    // The label and its parts are then held by the sweep alone.
+    { "RemovedLabel", { { L"chart.ChartLabels", L"Remove", 1, DISPATCH_METHOD } }, false },
 };
 
 class PutSweepOn : public PutSweep, public ::testing::WithParamInterface<ChartSetup> {
@@ -490,9 +493,7 @@ protected:
             return;
         const ChartSetup& setup = GetParam();
         for (const SetupPut& p : setup.puts)
-            ASSERT_EQ(Invoke(At(p.object), Id(At(p.object), p.member), DISPATCH_PROPERTYPUT, { Long(p.value) },
-                             nullptr),
-                      S_OK)
+            ASSERT_EQ(Invoke(At(p.object), Id(At(p.object), p.member), p.flags, { Long(p.value) }, nullptr), S_OK)
                 << Narrow(p.member);
         if (setup.addPoint) {
             IDispatch* data = At(L"chart.ChartGroups.Item(1).ElevationData");
