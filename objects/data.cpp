@@ -222,9 +222,11 @@ double CData::GetDelta(bool rows, long index)
 
 void CData::SetDelta(bool rows, long index, double delta)
 {
+    /* A spacing that is not finite is refused in every layout, also where
+     * the value would not be kept (point data). */
+    OrvRequireFinite(this, delta);
     if (m_layout == 3)
         return;
-    OrvRequireFinite(this, delta);
     if (m_layout == 1)
         RegularSpacings(rows)[0] = delta;
     else
