@@ -57,17 +57,25 @@ struct MemberInfo {
     bool returnsObject;
 };
 
-inline std::vector<MemberInfo> MembersOf(IDispatch* object)
+/* The vtable type information behind an object's dispatch interface (the
+ * caller releases it); null when it has none. */
+inline ITypeInfo* VtableInfoOf(IDispatch* object)
 {
-    std::vector<MemberInfo> out;
     ITypeInfo* info = nullptr;
     if (FAILED(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info)) || !info)
-        return out;
+        return nullptr;
     HREFTYPE ref = 0;
     ITypeInfo* vtable = nullptr;
     if (SUCCEEDED(info->GetRefTypeOfImplType((UINT)-1, &ref)))
         info->GetRefTypeInfo(ref, &vtable);
     info->Release();
+    return vtable;
+}
+
+inline std::vector<MemberInfo> MembersOf(IDispatch* object)
+{
+    std::vector<MemberInfo> out;
+    ITypeInfo* vtable = VtableInfoOf(object);
     if (!vtable)
         return out;
     TYPEATTR* attr = nullptr;

@@ -70,14 +70,7 @@ std::wstring ClassOf(IDispatch* object)
 std::vector<LONG> EnumValuesOf(IDispatch* object, DISPID id)
 {
     std::vector<LONG> values;
-    ITypeInfo* info = nullptr;
-    if (FAILED(object->GetTypeInfo(0, 0, &info)) || !info)
-        return values;
-    HREFTYPE ref = 0;
-    ITypeInfo* vtable = nullptr;
-    if (SUCCEEDED(info->GetRefTypeOfImplType((UINT)-1, &ref)))
-        info->GetRefTypeInfo(ref, &vtable);
-    info->Release();
+    ITypeInfo* vtable = VtableInfoOf(object);
     if (!vtable)
         return values;
     TYPEATTR* attr = nullptr;

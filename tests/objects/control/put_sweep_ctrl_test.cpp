@@ -97,14 +97,7 @@ VARTYPE ValueVt(IDispatch* object, const MemberInfo& m)
     if (m.callerArgs == 1)
         return m.firstVt;
     VARTYPE vt = VT_EMPTY;
-    ITypeInfo* info = nullptr;
-    if (FAILED(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &info)) || !info)
-        return vt;
-    HREFTYPE ref = 0;
-    ITypeInfo* vtable = nullptr;
-    if (SUCCEEDED(info->GetRefTypeOfImplType((UINT)-1, &ref)))
-        info->GetRefTypeInfo(ref, &vtable);
-    info->Release();
+    ITypeInfo* vtable = VtableInfoOf(object);
     if (!vtable)
         return vt;
     TYPEATTR* attr = nullptr;
