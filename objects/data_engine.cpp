@@ -47,12 +47,6 @@ bool ReadValues(double** values, long rows, long columns, double hole, OrvDataAr
     return true;
 }
 
-/* Whether the value block holds exactly the grid of rows x columns. */
-bool BlockFits(const OrvDataArrays& arrays, long rows, long columns)
-{
-    return rows > 0 && columns > 0 && arrays.HasValues() && arrays.rows == rows && arrays.columns == columns;
-}
-
 }  // namespace
 
 /* ---- building ---- */
@@ -77,7 +71,7 @@ void CData::OwnValues(bool rebuildFollows)
 void CData::ShareValuesWith(Orv3dData* set)
 {
     if (set && set->type == m_layout && m_layout != 3 && set->grid.nx == m_arrays.rows &&
-        set->grid.ny == m_arrays.columns && BlockFits(m_arrays, m_arrays.rows, m_arrays.columns))
+        set->grid.ny == m_arrays.columns && m_arrays.HoldsGrid(m_arrays.rows, m_arrays.columns))
         Orv3dShareGridValues(set, m_arrays.values.Block());
 }
 
@@ -86,7 +80,7 @@ Orv3dData* CData::MakeEngineSet(bool share)
     const int rows = (int)m_rowCount, columns = (int)m_columnCount;
     /* Sharing: the set gets only its row array (and an irregular grid its
      * positions); its rows lie in the object's value block. */
-    const bool lay = share && m_layout != 3 && BlockFits(m_arrays, rows, columns);
+    const bool lay = share && m_layout != 3 && m_arrays.HoldsGrid(rows, columns);
     if (m_layout == 1) {
         Orv3dData* made = Orv3dMakeGridData(rows, columns, m_hole, SpacingAt(m_arrays.rowSpacings, 0),
                                             SpacingAt(m_arrays.columnSpacings, 0), m_rowOrigin, m_columnOrigin,

@@ -105,7 +105,7 @@ void CData::SaveState(CPropExchange* px)
         return;
     /* The values row by row: where the context keeps them without names,
      * the whole grid in one run. */
-    if (rows > 0 && columns > 0 && m_arrays.HasValues() && m_arrays.rows == rows && m_arrays.columns == columns &&
+    if (m_arrays.HoldsGrid(rows, columns) &&
         px->ExchangeDoubleRun(m_arrays.values.data(), (size_t)rows * (size_t)columns))
         return;
     for (long r = 1; r <= rows; ++r) {
@@ -270,8 +270,7 @@ void CData::LoadValues(CPropExchange* px)
 
 bool CData::LoadValueRun(CPropExchange* px, bool intoOwnBlock)
 {
-    if (m_rowCount <= 0 || m_columnCount <= 0 || !m_arrays.HasValues() || m_arrays.rows != m_rowCount ||
-        m_arrays.columns != m_columnCount)
+    if (!m_arrays.HoldsGrid(m_rowCount, m_columnCount))
         return false;
     const size_t count = (size_t)m_rowCount * (size_t)m_columnCount;
     /* A block sized for this run and held by no one else takes it in place
@@ -309,8 +308,7 @@ bool CData::SaveKeptValues(CPropExchange* px)
 {
     COrvKeptBlocks* kept = m_control ? m_control->KeptBlocks() : nullptr;
     long number = -1;
-    if (kept && m_rowCount > 0 && m_columnCount > 0 && m_arrays.HasValues() && m_arrays.rows == m_rowCount &&
-        m_arrays.columns == m_columnCount)
+    if (kept && m_arrays.HoldsGrid(m_rowCount, m_columnCount))
         number = kept->Keep(m_arrays.values.Block());
     PX_Long(px, L"KeptValues", number, -1);
     return number >= 0;
@@ -327,7 +325,7 @@ bool CData::LoadKeptValues(CPropExchange* px)
     COrvDoubles values;
     values.Adopt(block);
     /* The block the copy noted for this grid, of the grid's size. */
-    if (!block || !m_arrays.HasValues() || m_arrays.rows != m_rowCount || m_arrays.columns != m_columnCount ||
+    if (!block || !m_arrays.HoldsGrid(m_rowCount, m_columnCount) ||
         values.size() != (size_t)m_rowCount * (size_t)m_columnCount)
         OrvThrowArchiveException(COrvArchiveException::badSchema);
     m_arrays.values = std::move(values);

@@ -70,6 +70,11 @@ struct OrvDataArrays {
     COrvDoubles columnSpacings;
 
     bool HasValues() const { return !values.empty(); }
+    /* Whether the values are exactly a grid of rows x columns (both above 0). */
+    bool HoldsGrid(long rowCount, long columnCount) const
+    {
+        return rowCount > 0 && columnCount > 0 && HasValues() && rows == rowCount && columns == columnCount;
+    }
     double Value(long row, long column) const { return values[(size_t)row * (size_t)columns + (size_t)column]; }
     double& Value(long row, long column) { return values[(size_t)row * (size_t)columns + (size_t)column]; }
     void Clear();

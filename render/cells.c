@@ -380,12 +380,10 @@ void draw_surface_cell(Orv3dGraph *g, int i, int j, int code)
         mark_wall_edges(g, &mask, i, j);
         if (code >= 1 && code <= 9)
             mask |= walk_table[code].no_wall;
-        {
-            if (!(mask & (0x11 << 0))) draw_hole_wall(g, i, j, i, j + 1);
-            if (!(mask & (0x11 << 1))) draw_hole_wall(g, i, j + 1, i + 1, j + 1);
-            if (!(mask & (0x11 << 2))) draw_hole_wall(g, i + 1, j, i + 1, j + 1);
-            if (!(mask & (0x11 << 3))) draw_hole_wall(g, i, j, i + 1, j);
-        }
+        if (!(mask & (0x11 << 0))) draw_hole_wall(g, i, j, i, j + 1);
+        if (!(mask & (0x11 << 1))) draw_hole_wall(g, i, j + 1, i + 1, j + 1);
+        if (!(mask & (0x11 << 2))) draw_hole_wall(g, i + 1, j, i + 1, j + 1);
+        if (!(mask & (0x11 << 3))) draw_hole_wall(g, i, j, i + 1, j);
     }
     n[0]->drawn = 1;
 }

@@ -16,19 +16,6 @@
 namespace {
 
 struct SurfaceObjects : GalleryTest {
-    void wavy_surface(int n)
-    {
-        double step = 8.0 / (n - 1);
-        data = Orv3dMakeGridData(n, n, 1e308, step, step, -4.0, -4.0, 1);
-        ASSERT_NE(data, nullptr);
-        for (int i = 0; i < n; i++)
-            for (int j = 0; j < n; j++) {
-                double x = -4.0 + i * step, y = -4.0 + j * step;
-                data->grid.values[i][j] = std::sin(x) * std::cos(y) * std::exp(-0.05 * (x * x + y * y))
-                                          + 0.3 * std::sin(2 * x + y);
-            }
-        Orv3dSetValues(chart, SURFACE_DATA, data, 0);
-    }
     static long made()
     {
         long n = 0;

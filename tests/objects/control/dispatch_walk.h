@@ -54,6 +54,7 @@ struct MemberInfo {
     int callerArgs;      /* arguments a caller gives */
     ArgKind firstArg;    /* the kind of the first (for a put: the value) */
     VARTYPE firstVt;     /* its automation type (VT_USERDEFINED for enums and colours) */
+    VARTYPE lastVt;      /* the last one's (for a put: the value's) */
     bool returnsObject;
 };
 
@@ -107,6 +108,7 @@ inline std::vector<MemberInfo> MembersOf(IDispatch* object)
                 m.firstArg = KindOf(vtable, e.tdesc);
                 m.firstVt = e.tdesc.vt;
             }
+            m.lastVt = e.tdesc.vt;
         }
         out.push_back(m);
         vtable->ReleaseFuncDesc(f);

@@ -271,7 +271,7 @@ std::vector<MemberInfo> DispPropertiesOf(IDispatch* object)
             m.kind = INVOKE_PROPERTYPUT;
             m.callerArgs = 1;
             m.firstArg = ArgKind::Other;
-            m.firstVt = d->elemdescVar.tdesc.vt;
+            m.firstVt = m.lastVt = d->elemdescVar.tdesc.vt;
             out.push_back(m);
         }
         info->ReleaseVarDesc(d);

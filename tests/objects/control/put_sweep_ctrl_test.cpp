@@ -91,31 +91,6 @@ bool TakesObject(const MemberInfo& m)
            m.firstVt == VT_UNKNOWN;
 }
 
-/* The automation type of the value a put takes (its last argument). */
-VARTYPE ValueVt(IDispatch* object, const MemberInfo& m)
-{
-    if (m.callerArgs == 1)
-        return m.firstVt;
-    VARTYPE vt = VT_EMPTY;
-    ITypeInfo* vtable = VtableInfoOf(object);
-    if (!vtable)
-        return vt;
-    TYPEATTR* attr = nullptr;
-    vtable->GetTypeAttr(&attr);
-    for (UINT i = 0; attr && i < attr->cFuncs; ++i) {
-        FUNCDESC* f = nullptr;
-        if (FAILED(vtable->GetFuncDesc(i, &f)) || !f)
-            continue;
-        if (f->memid == m.id && f->invkind == m.kind && f->cParams > 0)
-            vt = f->lprgelemdescParam[f->cParams - 1].tdesc.vt;
-        vtable->ReleaseFuncDesc(f);
-    }
-    if (attr)
-        vtable->ReleaseTypeAttr(attr);
-    vtable->Release();
-    return vt;
-}
-
 /* Errors a put raises before it looks at its value: an index that names
  * nothing or is no number, a read-only or missing member, an object
  * without its chart. */
@@ -285,7 +260,7 @@ protected:
                 bool byRef = m.kind == INVOKE_PROPERTYPUTREF;
                 if (byRef && target != Target::Any)
                     continue;
-                if (!Takes(ValueVt(f.object, m), target))
+                if (!Takes(m.lastVt, target))
                     continue;
                 std::vector<VARIANT> indices(m.callerArgs - 1, Long(1));
                 for (const Hostile& h : kHostile) {
@@ -334,7 +309,7 @@ protected:
                             return calls;
                         // A value that is not finite is refused whatever
                         // the index, also one the setter would ignore.
-                        if (ValueVt(f.object, m) != VT_R8)
+                        if (m.lastVt != VT_R8)
                             continue;
                         VARIANT nan;
                         V_VT(&nan) = VT_R8;
