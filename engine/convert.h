@@ -27,6 +27,8 @@
 
 #include <stddef.h>
 
+#include "decimal.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -71,10 +73,6 @@ void orv_out_int(OrvTextOut *out, long value);
 /* Hands the text to *result and returns its length; -1 (and none) when
  * memory ran short. */
 int orv_out_finish(OrvTextOut *out, char **result);
-
-/* Writes the shortest "%g" form with at least 6 significant digits that
- * strtod reads back as the same double; buffer of at least 32 characters. */
-char *orv_format_double(double value, char *buffer);
 
 /* ---- converters of the type table --------------------------------------- */
 

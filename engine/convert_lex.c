@@ -173,20 +173,6 @@ void orv_out_quoted(OrvTextOut *out, const char *text)
     orv_out_char(out, '"');
 }
 
-char *orv_format_double(double value, char *buffer)
-{
-    int precision;
-
-    for (precision = 6; precision <= 17; precision++) {
-        snprintf(buffer, 32, "%.*g", precision, value);
-        if (strtod(buffer, NULL) == value)
-            return buffer;
-    }
-    /* NaN never compares equal; its %g form reads back as a NaN. */
-    snprintf(buffer, 32, "%.17g", value);
-    return buffer;
-}
-
 void orv_out_double(OrvTextOut *out, double value)
 {
     char buffer[32];

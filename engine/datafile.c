@@ -18,6 +18,7 @@
 #include "beside.h"
 #include "convert.h"
 #include "datafile.h"
+#include "decimal.h"
 #include "disk_file.h"
 #include "messages.h"
 #include "util.h"
@@ -58,11 +59,30 @@ static void deliver(char *message, const char *format, ...)
 /* ------------------------------------------------------------------ */
 /* Tokens                                                              */
 
+#define READ_BUFFER_SIZE 16384
+
 typedef struct Reader {
     FILE *fp;
     int blanks;      /* blanks skipped since the last newline skipped */
     double bytes;    /* size of the file: a bound on what it can hold */
+    size_t pos, len; /* the next character in buf, and its fill */
+    unsigned char buf[READ_BUFFER_SIZE];
 } Reader;
+
+/* The next character of the file, or EOF.  The text comes through the
+   stream a buffer at a time (the stream's text mode still turns line ends
+   and the end-of-file mark); a character at a time through the runtime's
+   locked getc costs more than the rest of the reading. */
+static int next_char(Reader *r)
+{
+    if (r->pos == r->len) {
+        r->len = fread(r->buf, 1, sizeof r->buf, r->fp);
+        r->pos = 0;
+        if (r->len == 0)
+            return EOF;
+    }
+    return r->buf[r->pos++];
+}
 
 enum { TOKEN_NONE, TOKEN_OK, TOKEN_AT_END, TOKEN_TOO_LONG };
 
@@ -83,7 +103,7 @@ static int next_token(Reader *r, char *buf, size_t size)
 
     buf[0] = '\0';
     for (;;) {
-        c = getc(r->fp);
+        c = next_char(r);
         if (c == EOF)
             return TOKEN_NONE;
         if (is_blank(c)) {
@@ -92,7 +112,7 @@ static int next_token(Reader *r, char *buf, size_t size)
             r->blanks = 0;
         } else if ((c == '!' || c == '#') && r->blanks == 0) {
             do
-                c = getc(r->fp);
+                c = next_char(r);
             while (c != '\n' && c != EOF);
             if (c == EOF)
                 return TOKEN_NONE;
@@ -105,7 +125,7 @@ static int next_token(Reader *r, char *buf, size_t size)
             buf[len++] = (char)c;
         else
             cut = 1;
-        c = getc(r->fp);
+        c = next_char(r);
         if (c == EOF || is_blank(c) || c == '\n')
             break;
     }
@@ -127,6 +147,8 @@ static int parse_number(const char *token, double *value)
         return 0;
     if (!*token)
         return 0;
+    if (orv_parse_plain_decimal(token, value))
+        return 1;
     *value = strtod(token, &end);
     return *end == '\0';
 }
@@ -343,25 +365,26 @@ Orv3dData *Orv3dReadData(const char *filename, char *message)
     const char *path;
     Orv3dData *data;
     struct _stati64 st;
-    Reader r;
+    Reader reader, *r = &reader;
 
     if (!filename) {
         deliver(message, "Filename is NULL");
         return NULL;
     }
     path = *filename ? expand_path(filename) : NULL;
-    r.fp = open_disk_file(path, "rt");
-    if (!r.fp) {
+    r->fp = open_disk_file(path, "rt");
+    if (!r->fp) {
         deliver(message, "Unable to open %s", filename);
         return NULL;
     }
-    r.blanks = 0;
-    r.bytes = 1e300;
-    if (_fstati64(_fileno(r.fp), &st) == 0)
-        r.bytes = (double)st.st_size;
+    r->blanks = 0;
+    r->pos = r->len = 0;
+    r->bytes = 1e300;
+    if (_fstati64(_fileno(r->fp), &st) == 0)
+        r->bytes = (double)st.st_size;
 
     data = NULL;
-    switch (next_token(&r, keyword, sizeof keyword)) {
+    switch (next_token(r, keyword, sizeof keyword)) {
     case TOKEN_NONE:
         deliver(message, "File %s is empty??", filename);
         break;
@@ -370,16 +393,16 @@ Orv3dData *Orv3dReadData(const char *filename, char *message)
         break;
     default:
         if (strcmp(keyword, "GRID") == 0)
-            data = read_grid(&r, message);
+            data = read_grid(r, message);
         else if (strcmp(keyword, "IRGRID") == 0)
-            data = read_irgrid(&r, message);
+            data = read_irgrid(r, message);
         else if (strcmp(keyword, "POINT") == 0)
-            data = read_points(&r, message);
+            data = read_points(r, message);
         else
             deliver(message, "Unrecognized graph type %s", keyword);
         break;
     }
-    fclose(r.fp);
+    fclose(r->fp);
     return data;
 }
 

@@ -9,6 +9,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "datafile.h"
 #include "orv3d_data.h"
@@ -137,4 +141,50 @@ TEST(DataFileExact, SimpleNumbersKeepTheirShortForm)
     remove(name.c_str());
     EXPECT_EQ(std::string("GRID 1 3\r\n1e+308\r\n0.5 2\r\n10 -1\r\n1.5 0.1 0.3333333333333333 \r\n"),
               std::string(text, n));
+}
+
+namespace {
+
+/* The numbers of a hand-written grid file, as the runtime's own conversion
+   reads each token: the forms a quick path may take and the ones it must
+   leave (too many digits for an exact integer, powers of ten past 22,
+   subnormals). */
+const char *const kTokens[] = {
+    "0.0610979", "-0", "+1.5", "1.", ".5", "0", "-0.0", "00000012.5000",
+    "9007199254740992", "9007199254740993", "123456789012345678", "12345678901234567890123",
+    "1e22", "1e23", "1e-22", "1e-23", "4.9e-324", "0.1", "1234567.891e-3", "1E5", "1e+05",
+    "0.000000000000000000000123", "1.7976931348623157e308", "2.2250738585072014e-308",
+    "-3.4028234663852886e+38", "0.30000000000000004", "3.0000000000000004e-1", "1.5e3",
+    "123456789.01234567", "-99999999999999999999e-30",
+};
+
+}  // namespace
+
+TEST(DataFileExact, EveryNumberReadsAsTheRuntimeConvertsIt)
+{
+    std::vector<std::string> tokens(std::begin(kTokens), std::end(kTokens));
+    /* Doubles spread over many magnitudes, in the short and the full forms. */
+    uint64_t seed = 12345;
+    for (int i = 0; i < 3000; i++) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        double mantissa = (double)(seed >> 11) / 9007199254740992.0;
+        double v = ldexp(mantissa, (int)((seed >> 3) % 160) - 80) * ((seed & 1) ? -1 : 1);
+        char text[40];
+        snprintf(text, sizeof text, i % 3 == 0 ? "%.6g" : i % 3 == 1 ? "%.15g" : "%.17g", v);
+        tokens.push_back(text);
+    }
+    const std::string name = name_of("tokens");
+    FILE *fp = fopen(name.c_str(), "wb");
+    ASSERT_NE(nullptr, fp);
+    fprintf(fp, "GRID 1 %u\n1e308\n1 1\n0 0\n", (unsigned)tokens.size());
+    for (const std::string &t : tokens)
+        fprintf(fp, "%s\n", t.c_str());
+    fclose(fp);
+    char message[ORV3D_FILE_MESSAGE_SIZE] = "";
+    DataPtr back(Orv3dReadData(name.c_str(), message));
+    remove(name.c_str());
+    ASSERT_TRUE(back) << message;
+    ASSERT_EQ((int)tokens.size(), back->grid.ny);
+    for (size_t k = 0; k < tokens.size(); k++)
+        EXPECT_EQ(bits(strtod(tokens[k].c_str(), nullptr)), bits(back->grid.values[0][k])) << tokens[k];
 }
