@@ -16,6 +16,7 @@
 
 #include "datafile.h"
 #include "orv3d_data.h"
+#include "sample_doubles.h"
 
 namespace {
 
@@ -164,13 +165,10 @@ TEST(DataFileExact, EveryNumberReadsAsTheRuntimeConvertsIt)
 {
     std::vector<std::string> tokens(std::begin(kTokens), std::end(kTokens));
     /* Doubles spread over many magnitudes, in the short and the full forms. */
-    uint64_t seed = 12345;
-    for (int i = 0; i < 3000; i++) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        double mantissa = (double)(seed >> 11) / 9007199254740992.0;
-        double v = ldexp(mantissa, (int)((seed >> 3) % 160) - 80) * ((seed & 1) ? -1 : 1);
+    const std::vector<double> sample = SampleDoubles();
+    for (size_t i = 0; i < sample.size(); i++) {
         char text[40];
-        snprintf(text, sizeof text, i % 3 == 0 ? "%.6g" : i % 3 == 1 ? "%.15g" : "%.17g", v);
+        snprintf(text, sizeof text, i % 3 == 0 ? "%.6g" : i % 3 == 1 ? "%.15g" : "%.17g", sample[i]);
         tokens.push_back(text);
     }
     const std::string name = name_of("tokens");
