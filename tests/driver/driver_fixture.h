@@ -56,6 +56,13 @@ inline void free_driver_chart(Orv3dGraph *g)
     std::free(g);
 }
 
+// A size x size square at (x, y) through the driver's polygon fill.
+inline void fill_square(Orv3dGraph *g, int x, int y, int size)
+{
+    Orv3dDevPoint p[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    draw_procs.fill_polygon(g, p, 4, 3, ORV3D_COORD_ABSOLUTE);
+}
+
 // A white canvas whose pixels read as COLORREF values.
 class DibCanvas : public DibSection {
 public:

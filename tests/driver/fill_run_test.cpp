@@ -15,12 +15,6 @@ const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kGreen = RGB(0, 255, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 
-void square(Orv3dGraph *g, int x, int y, int size)
-{
-    Orv3dDevPoint p[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
-    draw_procs.fill_polygon(g, p, 4, 3, ORV3D_COORD_ABSOLUTE);
-}
-
 HGDIOBJ null_pen() { return GetStockObject(NULL_PEN); }
 
 }  // namespace
@@ -62,9 +56,9 @@ TEST(FillRun, OtherOperationsEndTheRunAndFindThePenAndMode)
         GdiChart c;
         draw_procs.set_solid_line(c.g, 0x0000FF);
         draw_procs.set_solid_fill(c.g, 0x00FF00);
-        square(c.g, 2, 2, 10);
+        fill_square(c.g, 2, 2, 10);
         draw_procs.set_solid_fill(c.g, 0xFF0000);
-        square(c.g, 20, 2, 10);
+        fill_square(c.g, 20, 2, 10);
         k.op(c.g);
         EXPECT_EQ(c.canvas.pixel(5, 5), kGreen);
         EXPECT_EQ(c.canvas.pixel(25, 5), kBlue);
@@ -85,9 +79,9 @@ TEST(FillRun, FillsInARowCoverWhatSingleFillsCover)
         draw_procs.set_solid_fill(c->g, 0x0000FF);
     }
     for (int i = 0; i < 5; i++) {
-        square(single.g, 3 + 11 * i, 3 + 7 * i, 9);
+        fill_square(single.g, 3 + 11 * i, 3 + 7 * i, 9);
         draw_procs.draw_line(single.g, 0, 63, 1, 63);   // ends the run each time
-        square(run.g, 3 + 11 * i, 3 + 7 * i, 9);
+        fill_square(run.g, 3 + 11 * i, 3 + 7 * i, 9);
     }
     draw_procs.draw_line(run.g, 0, 63, 1, 63);
     EXPECT_EQ(single.canvas.count(kRed), 5 * 81);
@@ -103,11 +97,11 @@ TEST(FillRun, APenSelectedBehindTheRunsBackIsLeftToItsOwner)
     GdiChart c;
     draw_procs.set_solid_line(c.g, 0x000000);
     draw_procs.set_solid_fill(c.g, 0x0000FF);
-    square(c.g, 2, 2, 10);
+    fill_square(c.g, 2, 2, 10);
     HPEN own = CreatePen(PS_SOLID, 1, kBlue);
     HGDIOBJ old = SelectObject(c.canvas.dc(), own);
     EXPECT_EQ(old, null_pen());
-    square(c.g, 20, 2, 10);
+    fill_square(c.g, 20, 2, 10);
     EXPECT_EQ(c.canvas.count(kBlue), 0) << "no outline in the caller's pen";
     EXPECT_EQ(c.canvas.count(kRed), 2 * 100);
     orv3d_end_fill_run(c.g);
@@ -128,7 +122,7 @@ TEST(FillRun, FreeingThePensEndsTheRun)
         GdiChart c;
         draw_procs.set_solid_line(c.g, 0x0000FF);
         draw_procs.set_solid_fill(c.g, 0x00FF00);
-        square(c.g, 2, 2, 10);
+        fill_square(c.g, 2, 2, 10);
         HPEN held = c.g->current_pen;
         orv3d_free_pens_and_brushes(c.g);
         EXPECT_EQ(c.g->fill_run_dc, nullptr);
@@ -148,7 +142,7 @@ TEST(FillRun, ANewContextEndsTheRunOnTheOldOne)
     DibCanvas other(32, 32);
     draw_procs.set_solid_line(c.g, 0x0000FF);
     draw_procs.set_solid_fill(c.g, 0x00FF00);
-    square(c.g, 2, 2, 10);
+    fill_square(c.g, 2, 2, 10);
     HPEN pen = c.g->current_pen;
     orv3d_prepare_dc(c.g, other.dc());
     EXPECT_EQ(GetCurrentObject(c.canvas.dc(), OBJ_PEN), pen);
@@ -168,8 +162,8 @@ TEST(FillRun, WindowsMetafileRecordsEachFillOnItsOwn)
     orv3d_prepare_dc(g, mf);
     draw_procs.set_solid_line(g, 0x0000FF);
     draw_procs.set_solid_fill(g, 0x00FF00);
-    square(g, 2, 2, 10);
-    square(g, 20, 2, 10);
+    fill_square(g, 2, 2, 10);
+    fill_square(g, 20, 2, 10);
     EXPECT_EQ(g->fill_run_dc, nullptr);
     draw_procs.draw_line(g, 0, 30, 40, 30);
     orv3d_prepare_dc(g, nullptr);

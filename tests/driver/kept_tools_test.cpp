@@ -17,12 +17,6 @@ const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kGreen = RGB(0, 255, 0);
 
-void square(Orv3dGraph *g, int x, int y, int size)
-{
-    Orv3dDevPoint p[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
-    draw_procs.fill_polygon(g, p, 4, 3, ORV3D_COORD_ABSOLUTE);
-}
-
 const DWORD kDashes[2] = {2, 2};
 
 struct Between {
@@ -45,7 +39,7 @@ const Between kBetween[] = {
          SetTextColor(g->dc, RGB(0, 0, 0));
          orv3d_forget_selection(g);
      }},
-    {"a fill run", [](Orv3dGraph *g) { square(g, 40, 40, 4); }},
+    {"a fill run", [](Orv3dGraph *g) { fill_square(g, 40, 40, 4); }},
 };
 
 }  // namespace
@@ -64,7 +58,7 @@ TEST(KeptTools, TheLineAndFillAskedForAgainAreTheOnesDrawn)
         draw_procs.set_solid_fill(c.g, 0x00FF00);
         draw_procs.set_solid_line(c.g, 0x0000FF);   // kept now
         draw_procs.set_solid_fill(c.g, 0x00FF00);
-        square(c.g, 2, 2, 10);
+        fill_square(c.g, 2, 2, 10);
         draw_procs.draw_line(c.g, 0, 30, 40, 30);
         EXPECT_EQ(c.canvas.pixel(5, 5), kGreen);
         EXPECT_EQ(c.canvas.pixel(3, 3), kGreen);
@@ -125,7 +119,7 @@ int metafile_selections(int times)
         draw_procs.set_solid_line(g, 0x0000FF);
         draw_procs.set_solid_fill(g, 0x00FF00);
         draw_procs.draw_line(g, 0, 30 + n, 40, 30 + n);
-        square(g, 2, 2 + 12 * n, 10);
+        fill_square(g, 2, 2 + 12 * n, 10);
     }
     orv3d_prepare_dc(g, nullptr);
     free_driver_chart(g);

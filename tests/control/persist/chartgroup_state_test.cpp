@@ -16,6 +16,7 @@
 #include "recording_sink.h"
 #include "saved_state.h"
 #include "site.h"
+#include "state_bytes.h"
 #include "urlserver.h"
 
 namespace {
@@ -53,7 +54,7 @@ struct GroupState {
     }
 };
 
-GroupState StateOf(CChartGroup& g)
+GroupState GroupStateOf(CChartGroup& g)
 {
     GroupState s{ FieldsOf(g.ElevationData()),      FieldsOf(g.ContourData()), g.ElevationData()->GetDataPath(),
                   g.GetChartType(),                 {},
@@ -62,34 +63,6 @@ GroupState StateOf(CChartGroup& g)
     for (long i = 0; i < g.RowLabels().GetCount(); ++i)
         s.rowLabels.push_back(g.RowLabels().LabelAt(i)->GetTextString());
     return s;
-}
-
-std::vector<BYTE> StreamOf(COrv3dCtrl* c)
-{
-    CMemFile mem;
-    {
-        CArchive ar(&mem, CArchive::store);
-        c->Serialize(ar);
-    }
-    return std::vector<BYTE>(mem.Data(), mem.Data() + mem.GetLength());
-}
-
-/* Loads a stream; false when the control refused it. */
-bool LoadStream(COrv3dCtrl* c, std::vector<BYTE> bytes)
-{
-    IPersistStreamInit* ps = nullptr;
-    if (c->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)) != S_OK)
-        return false;
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    ULONG written = 0;
-    stream->Write(bytes.data(), (ULONG)bytes.size(), &written);
-    LARGE_INTEGER zero = {};
-    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
-    HRESULT hr = ps->Load(stream);
-    stream->Release();
-    ps->Release();
-    return hr == S_OK;
 }
 
 class ChartGroupState : public ControlsTest {};
@@ -107,7 +80,7 @@ TEST_F(ChartGroupState, DataAndGroupRoundTripThroughStreamAndBag)
         SCOPED_TRACE(c.what);
         COrv3dCtrl* from = NewControl();
         Change(GroupOf(from), c.elevation);
-        const GroupState saved = StateOf(GroupOf(from));
+        const GroupState saved = GroupStateOf(GroupOf(from));
 
         for (bool bag : { false, true }) {
             SCOPED_TRACE(bag ? "bag" : "stream");
@@ -119,9 +92,9 @@ TEST_F(ChartGroupState, DataAndGroupRoundTripThroughStreamAndBag)
                 ASSERT_EQ(SaveBag(from, b), S_OK);
                 ASSERT_EQ(LoadBag(into, b), S_OK);
             } else {
-                ASSERT_TRUE(LoadStream(into, StreamOf(from)));
+                ASSERT_EQ(S_OK, LoadStream(into, StateOf(from)));
             }
-            EXPECT_EQ(StateOf(GroupOf(into)), saved);
+            EXPECT_EQ(GroupStateOf(GroupOf(into)), saved);
             EXPECT_EQ(GroupOf(into).ElevationData(), elevation);
             /* The load's own build, after the state from before was put
              * back aside. */
@@ -136,7 +109,7 @@ TEST_F(ChartGroupState, AFreshControlLoadsItsOwnStateWithTheSampleSurface)
 {
     COrv3dCtrl* into = NewControl();
     Give(GroupOf(into), true, Regular);
-    ASSERT_TRUE(LoadStream(into, StreamOf(ctrl)));
+    ASSERT_EQ(S_OK, LoadStream(into, StateOf(ctrl)));
     EXPECT_TRUE(GroupOf(into).ElevationData()->IsDefaultData());
     EXPECT_TRUE(GroupOf(into).IsDefault());
 }
@@ -144,7 +117,7 @@ TEST_F(ChartGroupState, AFreshControlLoadsItsOwnStateWithTheSampleSurface)
 TEST_F(ChartGroupState, RewrittenVersionsOfARealStateAreGatedAsTheirVersion)
 {
     Change(GroupOf(ctrl), Irregular);
-    const std::vector<BYTE> stream = StreamOf(ctrl);
+    const std::vector<BYTE> stream = StateOf(ctrl);
     struct Case {
         SavedVersion version;
         bool loads;
@@ -165,7 +138,7 @@ TEST_F(ChartGroupState, RewrittenVersionsOfARealStateAreGatedAsTheirVersion)
                 SetBagVersion(b, c.version);
                 loaded = LoadBag(into, b) == S_OK;
             } else {
-                loaded = LoadStream(into, WithVersion(stream, c.version));
+                loaded = LoadStream(into, WithVersion(stream, c.version)) == S_OK;
             }
             EXPECT_EQ(loaded, c.loads);
             EXPECT_EQ(g_boxes, c.loads ? std::vector<std::wstring>() : std::vector<std::wstring>{ kNewer });
@@ -177,7 +150,7 @@ TEST_F(ChartGroupState, RewrittenVersionsOfARealStateAreGatedAsTheirVersion)
 
 TEST_F(ChartGroupState, TheRevisionIsReadFromVersion11On)
 {
-    const std::vector<BYTE> stream = StreamOf(ctrl);
+    const std::vector<BYTE> stream = StateOf(ctrl);
     struct Case {
         SavedVersion version;
         COrvVersion expected;
@@ -233,7 +206,7 @@ TEST_F(ChartGroupState, DataPathIsDownloadedOnlyInRunModeAfterTheStoredValues)
     COrv3dCtrl* from = NewControl();
     Give(GroupOf(from), true, Regular);
     GroupOf(from).ElevationData()->SetDataPath(ServerUrl(L"/state-grid.dat"));
-    const std::vector<BYTE> stream = StreamOf(from);
+    const std::vector<BYTE> stream = StateOf(from);
     for (bool userMode : { false, true }) {
         SCOPED_TRACE(userMode ? "run mode" : "design mode");
         COrv3dCtrl* into = NewControl();
@@ -242,7 +215,7 @@ TEST_F(ChartGroupState, DataPathIsDownloadedOnlyInRunModeAfterTheStoredValues)
         IOleObject* ole = nullptr;
         ASSERT_EQ(into->ExternalQueryInterface(IID_IOleObject, reinterpret_cast<void**>(&ole)), S_OK);
         ASSERT_EQ(ole->SetClientSite(&site), S_OK);
-        ASSERT_TRUE(LoadStream(into, stream));
+        ASSERT_EQ(S_OK, LoadStream(into, stream));
         CData* d = GroupOf(into).ElevationData();
         EXPECT_EQ(d->GetDataPath(), ServerUrl(L"/state-grid.dat"));
         EXPECT_EQ(d->GetRowCount(), userMode ? 2 : 3);
@@ -278,17 +251,17 @@ TEST_F(ChartGroupState, ALoadReadsTheDataFileAsTheStateLeftIt)
     DeleteFileA("state-external.dat");
     d->SetIsSaved(FALSE);
     d->SetFileName(L"state-external.dat");
-    const std::vector<BYTE> stream = StreamOf(ctrl);
+    const std::vector<BYTE> stream = StateOf(ctrl);
     ASSERT_NE(GetFileAttributesA("state-external.dat"), INVALID_FILE_ATTRIBUTES);
     const Fields saved = FieldsOf(d);
     /* Changed after the save, in the chart only: the load takes the file's
      * values, and the copy the control keeps meanwhile writes no file. */
     d->SetDataValue(1, 1, -7.0);
-    ASSERT_TRUE(LoadStream(ctrl, stream));
+    ASSERT_EQ(S_OK, LoadStream(ctrl, stream));
     EXPECT_EQ(FieldsOf(GroupOf(ctrl).ElevationData()), saved);
     EXPECT_FALSE(GroupOf(ctrl).ElevationData()->GetIsSaved());
     COrv3dCtrl* other = NewControl();
-    ASSERT_TRUE(LoadStream(other, stream));
+    ASSERT_EQ(S_OK, LoadStream(other, stream));
     EXPECT_EQ(FieldsOf(GroupOf(other).ElevationData()), saved);
 }
 
@@ -299,7 +272,7 @@ TEST_F(ChartGroupState, AFailedLoadPutsDataKeptInAFileBackAsItWas)
     DeleteFileA("state-kept.dat");
     d->SetIsSaved(FALSE);
     d->SetFileName(L"state-kept.dat");
-    StreamOf(ctrl);
+    StateOf(ctrl);
     auto contents = [] {
         std::ifstream in("state-kept.dat", std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -312,9 +285,9 @@ TEST_F(ChartGroupState, AFailedLoadPutsDataKeptInAFileBackAsItWas)
     const Fields before = FieldsOf(d);
     COrv3dCtrl* other = NewControl();
     Give(GroupOf(other), true, Irregular);
-    std::vector<BYTE> damaged = StreamOf(other);
+    std::vector<BYTE> damaged = StateOf(other);
     damaged.resize(damaged.size() - 3);
-    EXPECT_FALSE(LoadStream(ctrl, damaged));
+    EXPECT_NE(S_OK, LoadStream(ctrl, damaged));
     CData* after = GroupOf(ctrl).ElevationData();
     EXPECT_EQ(FieldsOf(after), before);
     EXPECT_FALSE(after->GetIsSaved());

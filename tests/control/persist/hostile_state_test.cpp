@@ -29,30 +29,15 @@
 #include "objects/data.h"
 #include "objects/title.h"
 #include "state_bytes.h"
+#include "state_grid.h"
 #include "urlserver.h"
 
 namespace {
 
 typedef std::vector<BYTE> Bytes;
 
-CData* Elevation(COrv3dCtrl* c) { return c->ChartGroups().Group().ElevationData(); }
 CData* Contour(COrv3dCtrl* c) { return c->ChartGroups().Group().ContourData(); }
 CSurface& SurfaceOf(COrv3dCtrl* c) { return c->ChartArea().Surface(); }
-
-/* A grid of rows x columns, value (r, c) = 10 r + c. */
-void Grid(CData* d, long rows, long columns)
-{
-    d->SetIsBatched(TRUE);
-    d->SetRowCount(rows);
-    d->SetColumnCount(columns);
-    d->SetRowDelta(1, 1.0);
-    d->SetColumnDelta(1, 1.0);
-    for (long r = 1; r <= rows; ++r) {
-        for (long c = 1; c <= columns; ++c)
-            d->SetDataValue(r, c, 10.0 * r + c);
-    }
-    d->SetIsBatched(FALSE);
-}
 
 /* The position of the first run of `needle` in `hay`, or npos. */
 size_t Find(const Bytes& hay, const void* needle, size_t n)

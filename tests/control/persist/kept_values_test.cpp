@@ -15,6 +15,7 @@
 #include "objects/chartgroups.h"
 #include "objects/data.h"
 #include "state_bytes.h"
+#include "state_grid.h"
 
 namespace {
 
@@ -40,29 +41,9 @@ HRESULT LoadChartFile(COrv3dCtrl* c, const Bytes& state)
     return loaded ? S_OK : E_FAIL;
 }
 
-CData* Elevation(COrv3dCtrl* c) { return c->ChartGroups().Group().ElevationData(); }
-
 /* The block of the grid the chart shows (the data object's own lies in
  * the same one). */
 Orv3dValueBlock* ShownBlock(COrv3dCtrl* c) { return Orv3dGridValueBlock(Elevation(c)->GetCurrentEngineData()); }
-
-/* Value (r, c) of a grid made with `base`. */
-double GridValue(long r, long c, double base) { return base + 10.0 * r + c; }
-
-/* A grid of rows x columns holding GridValue(r, c, base). */
-void Grid(CData* d, long rows, long columns, double base)
-{
-    d->SetIsBatched(TRUE);
-    d->SetRowCount(rows);
-    d->SetColumnCount(columns);
-    d->SetRowDelta(1, 1.0);
-    d->SetColumnDelta(1, 1.0);
-    for (long r = 1; r <= rows; ++r) {
-        for (long c = 1; c <= columns; ++c)
-            d->SetDataValue(r, c, GridValue(r, c, base));
-    }
-    d->SetIsBatched(FALSE);
-}
 
 /* Whether the elevation data holds the grid Grid(rows, columns, base) made. */
 ::testing::AssertionResult HoldsGrid(COrv3dCtrl* c, long rows, long columns, double base)

@@ -7,6 +7,7 @@
 
 #include "classlib/archive.h"
 #include "control/ctrl.h"
+#include "stream_bytes.h"
 
 /* The chart archive of `c` (what a stream, a chart file and the bag's blob
  * hold). */
@@ -26,15 +27,7 @@ inline HRESULT LoadStream(COrv3dCtrl* c, const std::vector<BYTE>& state)
     IPersistStreamInit* ps = nullptr;
     if (c->ExternalQueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps)) != S_OK)
         return E_NOINTERFACE;
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    ULONG written = 0;
-    if (!state.empty())
-        stream->Write(state.data(), (ULONG)state.size(), &written);
-    LARGE_INTEGER zero = {};
-    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
-    HRESULT hr = ps->Load(stream);
-    stream->Release();
+    HRESULT hr = LoadThroughStream(ps, state);
     ps->Release();
     return hr;
 }

@@ -58,6 +58,17 @@ struct MemberInfo {
     bool returnsObject;
 };
 
+/* The name of member `id` in `info`; empty when it has none. */
+inline std::wstring MemberName(ITypeInfo* info, MEMBERID id)
+{
+    BSTR name = nullptr;
+    UINT n = 0;
+    info->GetNames(id, &name, 1, &n);
+    std::wstring out = name ? name : L"";
+    SysFreeString(name);
+    return out;
+}
+
 /* The vtable type information behind an object's dispatch interface (the
  * caller releases it); null when it has none. */
 inline ITypeInfo* VtableInfoOf(IDispatch* object)
@@ -86,11 +97,7 @@ inline std::vector<MemberInfo> MembersOf(IDispatch* object)
         if (FAILED(vtable->GetFuncDesc(i, &f)) || !f)
             continue;
         MemberInfo m{};
-        BSTR name = nullptr;
-        UINT n = 0;
-        vtable->GetNames(f->memid, &name, 1, &n);
-        m.name = name ? name : L"";
-        SysFreeString(name);
+        m.name = MemberName(vtable, f->memid);
         m.id = f->memid;
         m.kind = f->invkind;
         m.firstArg = ArgKind::Other;

@@ -16,6 +16,7 @@
 
 #include "classlib/module.h"
 #include "memory_bag.h"
+#include "stream_bytes.h"
 
 namespace {
 
@@ -262,11 +263,7 @@ std::vector<MemberInfo> DispPropertiesOf(IDispatch* object)
             continue;
         if (!(d->wVarFlags & VARFLAG_FREADONLY)) {
             MemberInfo m{};
-            BSTR name = nullptr;
-            UINT n = 0;
-            info->GetNames(d->memid, &name, 1, &n);
-            m.name = name ? name : L"";
-            SysFreeString(name);
+            m.name = MemberName(info, d->memid);
             m.id = d->memid;
             m.kind = INVOKE_PROPERTYPUT;
             m.callerArgs = 1;
@@ -344,14 +341,7 @@ HRESULT LoadStreamBytes(IUnknown* to, const std::vector<BYTE>& bytes)
     IPersistStreamInit* ps = As<IPersistStreamInit>(to, IID_IPersistStreamInit);
     if (!ps)
         return E_NOINTERFACE;
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    ULONG written = 0;
-    stream->Write(bytes.data(), (ULONG)bytes.size(), &written);
-    LARGE_INTEGER zero = {};
-    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
-    HRESULT hr = ps->Load(stream);
-    stream->Release();
+    HRESULT hr = LoadThroughStream(ps, bytes);
     ps->Release();
     return hr;
 }
@@ -406,8 +396,9 @@ HRESULT ThroughStorage(IUnknown* from, IUnknown* to)
     return hr;
 }
 
-/* A method of the control's dispatch interface, by name, with one string. */
-HRESULT CallWithPath(IUnknown* control, const wchar_t* method, const std::wstring& path, bool& result)
+/* A method of the control's dispatch interface, by name, with one string;
+ * E_FAIL when it answers False. */
+HRESULT CallWithPath(IUnknown* control, const wchar_t* method, const std::wstring& path)
 {
     IDispatch* d = As<IDispatch>(control, IID_IDispatch);
     if (!d)
@@ -419,30 +410,36 @@ HRESULT CallWithPath(IUnknown* control, const wchar_t* method, const std::wstrin
         Var arg = Text(path.c_str());
         Var out;
         hr = Invoke(d, id, DISPATCH_METHOD, { arg.v }, &out.v);
-        result = SUCCEEDED(hr) && SUCCEEDED(VariantChangeType(&out.v, &out.v, 0, VT_BOOL)) && V_BOOL(&out.v);
+        if (SUCCEEDED(hr) && !(SUCCEEDED(VariantChangeType(&out.v, &out.v, 0, VT_BOOL)) && V_BOOL(&out.v)))
+            hr = E_FAIL;
     }
     d->Release();
     return hr;
 }
 
-HRESULT ThroughChartFile(IUnknown* from, IUnknown* to)
+/* `from` saved as a chart file in a temporary file, and `to` loading it by
+ * its path or, with `byUrl`, as a download from its file: address. */
+HRESULT ThroughSavedChartFile(IUnknown* from, IUnknown* to, bool byUrl)
 {
     wchar_t dir[MAX_PATH] = L"";
     wchar_t file[MAX_PATH] = L"";
     GetTempPathW(MAX_PATH, dir);
-    GetTempFileNameW(dir, L"ptr", 0, file);
-    bool ok = false;
-    HRESULT hr = CallWithPath(from, L"Save", file, ok);
-    if (SUCCEEDED(hr) && !ok)
-        hr = E_FAIL;
-    if (SUCCEEDED(hr)) {
-        hr = CallWithPath(to, L"Load", file, ok);
-        if (SUCCEEDED(hr) && !ok)
-            hr = E_FAIL;
+    GetTempFileNameW(dir, byUrl ? L"ptu" : L"ptr", 0, file);
+    HRESULT hr = CallWithPath(from, L"Save", file);
+    if (SUCCEEDED(hr) && byUrl) {
+        std::wstring url = L"file:///" + std::wstring(file);
+        for (wchar_t& c : url)
+            if (c == L'\\')
+                c = L'/';
+        hr = CallWithPath(to, L"LoadURL", url);
+    } else if (SUCCEEDED(hr)) {
+        hr = CallWithPath(to, L"Load", file);
     }
     DeleteFileW(file);
     return hr;
 }
+
+HRESULT ThroughChartFile(IUnknown* from, IUnknown* to) { return ThroughSavedChartFile(from, to, false); }
 
 HRESULT ThroughMemory(IUnknown* from, IUnknown* to)
 {
@@ -465,28 +462,7 @@ HRESULT ThroughMemory(IUnknown* from, IUnknown* to)
 }
 
 /* The chart file read back as a download from its file: address. */
-HRESULT ThroughChartUrl(IUnknown* from, IUnknown* to)
-{
-    wchar_t dir[MAX_PATH] = L"";
-    wchar_t file[MAX_PATH] = L"";
-    GetTempPathW(MAX_PATH, dir);
-    GetTempFileNameW(dir, L"ptu", 0, file);
-    bool ok = false;
-    HRESULT hr = CallWithPath(from, L"Save", file, ok);
-    if (SUCCEEDED(hr) && !ok)
-        hr = E_FAIL;
-    if (SUCCEEDED(hr)) {
-        std::wstring url = L"file:///" + std::wstring(file);
-        for (wchar_t& c : url)
-            if (c == L'\\')
-                c = L'/';
-        hr = CallWithPath(to, L"LoadURL", url, ok);
-        if (SUCCEEDED(hr) && !ok)
-            hr = E_FAIL;
-    }
-    DeleteFileW(file);
-    return hr;
-}
+HRESULT ThroughChartUrl(IUnknown* from, IUnknown* to) { return ThroughSavedChartFile(from, to, true); }
 
 const Form kForms[] = {
     { "stream", &ThroughStream },

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "stream_bytes.h"
+
 namespace {
 
 /* Members the sweep leaves alone, each with its reason. Actions (saving,
@@ -167,14 +169,8 @@ std::string LoadsAndPaints(const std::vector<BYTE>& state)
     std::string fault;
     IPersistStreamInit* ps = nullptr;
     u->QueryInterface(IID_IPersistStreamInit, reinterpret_cast<void**>(&ps));
-    IStream* stream = nullptr;
-    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    ULONG written = 0;
-    stream->Write(state.data(), (ULONG)state.size(), &written);
-    LARGE_INTEGER zero = {};
-    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
     char text[64];
-    HRESULT hr = ps->Load(stream);
+    HRESULT hr = LoadThroughStream(ps, state);
     if (hr != S_OK) {
         std::snprintf(text, sizeof text, "the saved state does not load (%08lx)", (unsigned long)hr);
         fault = text;
@@ -182,7 +178,6 @@ std::string LoadsAndPaints(const std::vector<BYTE>& state)
         std::snprintf(text, sizeof text, "the loaded chart does not paint (%08lx)", (unsigned long)hr);
         fault = text;
     }
-    stream->Release();
     ps->Release();
     fresh->ExternalRelease();
     return fault;
